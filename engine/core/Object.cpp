@@ -1,0 +1,7 @@
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+Object::~Object() = default;
+
+}  // namespace Engine

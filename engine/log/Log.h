@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace spdlog {
+class logger;
+}
+
+namespace Engine {
+
+/// Plain text log lines at information, debug or error level, to the console and, once a data
+/// folder is known, to "larkspindle.log" in it.
+class Log {
+public:
+    Log();
+    ~Log();
+
+    /// Starts writing to `folder`/larkspindle.log as well.
+    void OpenFile(const std::filesystem::path& folder);
+    /// Turns logging on or off (the log switch of the device settings).
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    /// Shows or hides debug lines on the console (the file always gets them).
+    void SetVerbose(bool verbose);
+
+    void Info(std::string_view message);
+    void Debug(std::string_view message);
+    void Error(std::string_view message);
+
+    template <class... Args>
+    void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Info(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+    }
+    template <class... Args>
+    void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Debug(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+    }
+    template <class... Args>
+    void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Error(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+    }
+
+private:
+    std::shared_ptr<spdlog::logger> logger_;
+    bool enabled_ = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Recorder : Component {
+    std::vector<std::string>* calls = nullptr;
+    explicit Recorder(std::vector<std::string>* sink) : calls(sink) {}
+    void Awake() override { calls->push_back("Awake"); }
+    void OnEnable() override { calls->push_back("OnEnable"); }
+    void Start() override { calls->push_back("Start"); }
+    void FixedUpdate() override { calls->push_back("FixedUpdate"); }
+    void Update() override { calls->push_back("Update"); }
+    void LateUpdate() override { calls->push_back("LateUpdate"); }
+    void OnDisable() override { calls->push_back("OnDisable"); }
+    void OnDestroy() override { calls->push_back("OnDestroy"); }
+};
+
+struct Marker : Component {};
+
+}  // namespace
+
+TEST(ObjectLifecycle, FirstActiveCallComesBeforeTheFirstTicks) {
+    std::vector<std::string> calls;  // outlives the runtime, which calls OnDestroy at its end
+    Runtime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    scene.CreateGameObject("A").AddComponent<Recorder>(&calls);
+    runtime.RunFrame(0.02);
+    const std::vector<std::string> expected{"Awake",  "OnEnable", "Start",
+                                            "FixedUpdate", "Update", "LateUpdate"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST(ObjectLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
+    Runtime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    GameObject& parent = scene.CreateGameObject("Parent");
+    GameObject& child = scene.CreateGameObject("Child", &parent.GetTransform());
+    Handle<Marker> childMarker = &child.AddComponent<Marker>();
+    Handle<GameObject> parentHandle = &parent;
+
+    parent.Destroy();
+    EXPECT_TRUE(parentHandle);  // still there until the frame ends
+    EXPECT_TRUE(childMarker);
+    runtime.RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(childMarker);
+    EXPECT_EQ(childMarker.Get(), nullptr);
+    EXPECT_TRUE(scene.GetAllGameObjects().empty());
+}
+
+TEST(ObjectLifecycle, DeactivationDisablesChildrenAndReactivationEnablesThem) {
+    std::vector<std::string> calls;  // outlives the runtime, which calls OnDestroy at its end
+    Runtime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    GameObject& parent = scene.CreateGameObject("Parent");
+    GameObject& child = scene.CreateGameObject("Child", &parent.GetTransform());
+    child.AddComponent<Recorder>(&calls);
+    calls.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.IsActiveInHierarchy());
+    EXPECT_TRUE(child.IsActiveSelf());
+    parent.SetActive(true);
+    const std::vector<std::string> expected{"OnDisable", "OnEnable"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST(ObjectLifecycle, LookupsHonourInactiveFlag) {
+    Runtime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    GameObject& root = scene.CreateGameObject("Root");
+    GameObject& hidden = scene.CreateGameObject("Hidden", &root.GetTransform());
+    hidden.AddComponent<Marker>();
+    hidden.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<Marker>(true), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Marker>(), nullptr);
+    EXPECT_NE(scene.FindObjectOfType<Marker>(true), nullptr);
+    EXPECT_EQ(hidden.GetComponentInParent<Transform>(true), &hidden.GetTransform());
+}

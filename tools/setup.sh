@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project lists and that this machine lacks, then configures
+# and builds one preset. Safe to run again and again: it only does what is still missing.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+preset="${1:-release}"
+
+missing=()
+while read -r pkg; do
+  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+  status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
+  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+done < "$root/debian-packages.txt"
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo_cmd=()
+  if [[ "$(id -u)" != 0 ]]; then sudo_cmd=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+# Each compiler process can take over a gigabyte on the physics and render sources; keep the
+# job count within what a small machine's memory allows.
+cmake --preset "$preset" -S "$root" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
