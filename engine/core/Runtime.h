@@ -8,6 +8,7 @@
 
 #include "engine/core/RuntimeModule.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/events/Event.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,9 @@ public:
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     Log& GetLog() { return log_; }
+    /// Drawable area in pixels; the window module updates it.
+    Screen& GetScreen() { return screen_; }
+    const Screen& GetScreen() const { return screen_; }
 
     /// Adds a module; Runtime owns it for its whole life.
     template <class M>
@@ -78,6 +82,7 @@ private:
 
     Time time_;
     Log log_;
+    Screen screen_;
     std::vector<std::unique_ptr<RuntimeModule>> modules_;
     std::unordered_map<std::type_index, RuntimeModule*> modulesByType_;
     std::vector<std::unique_ptr<Scene>> scenes_;

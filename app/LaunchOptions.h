@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Larkspindle {
+
+/// Everything the command line can set.
+struct LaunchOptions {
+    bool headless = false;
+    bool autoplay = false;
+    int frames = 0;  // 0: no frame limit (headless runs without other limit stop at 600)
+    int levels = 0;  // autoplay: level attempts to play
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;  // empty: the user's XDG data folder
+    std::string sceneName;  // empty: the normal start-up scene
+    std::string assetsDir = "assets";
+    std::string reportFile;
+    std::string screenshotFile;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string ads = "fill";  // test-ad network: fill, nofill or fail
+    bool verbose = false;
+};
+
+/// Parses the command line; returns the exit code to stop with when parsing ends the run
+/// (help, bad options), or nothing to go on.
+std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options);
+
+}  // namespace Larkspindle

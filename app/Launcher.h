@@ -1,0 +1,10 @@
+#pragma once
+#include "app/LaunchOptions.h"
+
+namespace Larkspindle {
+
+/// Builds the engine for the given options, starts the first scene and runs the main loop
+/// until the game quits or the frame limit is reached. Returns the process exit code.
+int Launch(const LaunchOptions& options);
+
+}  // namespace Larkspindle

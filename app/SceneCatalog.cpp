@@ -1,0 +1,22 @@
+#include "app/SceneCatalog.h"
+
+namespace Larkspindle {
+
+SceneCatalog SceneCatalog::Standard() {
+    SceneCatalog catalog;
+    // Each demo adds itself here: catalog.Add("PhysicsDemo", BuildPhysicsDemo);
+    return catalog;
+}
+
+const SceneCatalog::Builder* SceneCatalog::Find(const std::string& name) const {
+    auto it = builders_.find(name);
+    return it == builders_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SceneCatalog::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
+}  // namespace Larkspindle

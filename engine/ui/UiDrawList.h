@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+
+namespace Engine {
+
+/// A rectangle in screen pixels, origin bottom-left, y up.
+struct PixelRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+/// Pixels of a sprite held in memory (RGBA8, rows bottom-up); the renderer uploads it once per
+/// `version` and keeps the texture while the image lives.
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t version = 1;
+};
+
+/// What the UI asks the renderer to draw this frame, back to front. The UI toolkit fills it
+/// during late tick; the renderer draws it over the 3D picture. Headless runs fill it and
+/// nobody draws it, so layout and hit tests behave the same with or without a window.
+struct UiDrawList {
+    enum class Shape { Rectangle, RoundedRectangle, Circle };
+    enum class Fill { Simple, Horizontal, Radial360 };
+
+    struct Quad {
+        PixelRect rect;
+        Color color;
+        Shape shape = Shape::Rectangle;
+        float cornerRadius = 0.0f;  // pixels, rounded rectangles only
+        Fill fill = Fill::Simple;
+        float fillAmount = 1.0f;  // 0..1 for horizontal and radial fills
+        bool fillClockwise = true;
+        int fillOrigin = 0;  // radial: 0 bottom, 1 right, 2 top, 3 left; horizontal: 0 left, 1 right
+        std::shared_ptr<const ImageData> image;  // optional sprite pixels
+        PixelRect imageRegion{0, 0, 1, 1};       // normalised region of `image`
+        PixelRect clip{0, 0, -1, -1};            // scissor; negative width means none
+    };
+
+    struct Text {
+        PixelRect rect;
+        std::string text;  // UTF-8
+        std::string fontPath;
+        int fontSize = 24;  // pixels
+        Color color;
+        int horizontalAlign = 0;  // -1 left, 0 centre, 1 right
+        int verticalAlign = 0;    // -1 bottom, 0 middle, 1 top
+        bool wrap = true;
+        PixelRect clip{0, 0, -1, -1};
+    };
+
+    struct Item {
+        bool isText = false;
+        Quad quad;
+        Text text;
+    };
+
+    std::vector<Item> items;
+
+    void Clear() { items.clear(); }
+    void AddQuad(const Quad& quad) { items.push_back(Item{false, quad, {}}); }
+    void AddText(const Text& text) { items.push_back(Item{true, {}, text}); }
+};
+
+}  // namespace Engine
