@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "engine/core/RuntimeModule.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
@@ -26,10 +26,11 @@ struct ImageData {
     std::uint64_t version = 1;
 };
 
-/// What the UI asks the renderer to draw this frame, back to front. The UI toolkit fills it
-/// during late tick; the renderer draws it over the 3D picture. Headless runs fill it and
-/// nobody draws it, so layout and hit tests behave the same with or without a window.
-struct UiDrawList {
+/// What the UI asks the renderer to draw this frame, back to front. The UI toolkit clears and
+/// fills it before the renderer's OnRender (its module is added first); the renderer draws it
+/// over the 3D picture. Text arrives as image quads (the UI rasterises it), so the renderer only
+/// knows quads. Headless runs fill it and nobody draws it.
+struct UiDrawList : RuntimeModule {
     enum class Shape { Rectangle, RoundedRectangle, Circle };
     enum class Fill { Simple, Horizontal, Radial360 };
 
@@ -47,29 +48,9 @@ struct UiDrawList {
         PixelRect clip{0, 0, -1, -1};            // scissor; negative width means none
     };
 
-    struct Text {
-        PixelRect rect;
-        std::string text;  // UTF-8
-        std::string fontPath;
-        int fontSize = 24;  // pixels
-        Color color;
-        int horizontalAlign = 0;  // -1 left, 0 centre, 1 right
-        int verticalAlign = 0;    // -1 bottom, 0 middle, 1 top
-        bool wrap = true;
-        PixelRect clip{0, 0, -1, -1};
-    };
-
-    struct Item {
-        bool isText = false;
-        Quad quad;
-        Text text;
-    };
-
-    std::vector<Item> items;
+    std::vector<Quad> items;
 
     void Clear() { items.clear(); }
-    void AddQuad(const Quad& quad) { items.push_back(Item{false, quad, {}}); }
-    void AddText(const Text& text) { items.push_back(Item{true, {}, text}); }
+    void AddQuad(const Quad& quad) { items.push_back(quad); }
 };
-
 }  // namespace Engine
