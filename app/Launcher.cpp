@@ -5,6 +5,8 @@
 
 #include "app/SceneCatalog.h"
 #include "engine/core/Runtime.h"
+#include "engine/random/Random.h"
+#include "engine/routines/CoroutineScheduler.h"
 
 namespace Larkspindle {
 
@@ -12,6 +14,14 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
+
+void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
+    auto random = options.seed ? std::make_unique<Engine::Random>(*options.seed)
+                               : std::make_unique<Engine::Random>();
+    runtime.GetLog().Debug("random seed {}", random->GetSeed());
+    runtime.AddModule(std::move(random));
+}
 
 void StartFirstScene(Engine::Runtime& runtime, const LaunchOptions& options) {
     const std::string name = options.sceneName.empty() ? "Game" : options.sceneName;
@@ -40,6 +50,7 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
+    AddTimingModules(runtime, options);
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }
