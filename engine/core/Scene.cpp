@@ -130,6 +130,10 @@ void Scene::SendApplicationFocus(bool focused) {
     ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
+void Scene::SendApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
 void Scene::DestroyNow(Component& component) {
     GameObject& owner = component.GetGameObject();
     owner.DeactivateComponent(component);

@@ -53,6 +53,7 @@ public:
     void LateUpdate();
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
     /// Deletes everything whose destruction was requested; handles to it then read null.
     void FlushDestroyed();
     /// True when destruction requests wait for the end of the frame.
