@@ -12,6 +12,7 @@
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/resources/Resources.h"
 #include "engine/threading/MainThreadQueue.h"
 
 namespace Larkspindle {
@@ -76,6 +77,7 @@ int Launch(const LaunchOptions& options) {
     }
     runtime.GetLog().OpenFile(dataFolder);
     AddPlatformModules(runtime, options, dataFolder);
+    runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }
