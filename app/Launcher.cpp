@@ -5,6 +5,7 @@
 
 #include "app/SceneCatalog.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 
 namespace Larkspindle {
 
@@ -40,6 +41,7 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
+    runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }
