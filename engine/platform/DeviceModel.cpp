@@ -13,9 +13,8 @@ namespace {
 
 // Firmware fills the field with these when the maker left it blank; they say nothing.
 bool IsPlaceholder(std::string_view name) {
-    constexpr std::array<std::string_view, 6> placeholders{
-        "",     "To be filled by O.E.M.", "System Product Name", "Default string",
-        "None", "Not Specified"};
+    constexpr std::array<std::string_view, 5> placeholders{
+        "", "To be filled by O.E.M.", "System Product Name", "Default string", "None"};
     return std::find(placeholders.begin(), placeholders.end(), name) != placeholders.end();
 }
 
