@@ -5,6 +5,7 @@
 
 #include "app/SceneCatalog.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/AddUiModules.h"
 
 namespace Larkspindle {
 
@@ -40,6 +41,8 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
+    // Before any render module: the UI fills the draw list the renderer then draws.
+    Engine::AddUiModules(runtime);
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }
