@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "engine/ui/AddUiModules.h"
 
 namespace Larkspindle {
 
@@ -89,6 +90,8 @@ int Launch(const LaunchOptions& options) {
     AddPlatformModules(runtime, options, dataFolder);
     runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     AddTimingModules(runtime, options);
+    // Before any render module: the UI fills the draw list the renderer then draws.
+    Engine::AddUiModules(runtime);
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }
