@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "app/SceneCatalog.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace Larkspindle {
 
@@ -40,6 +42,7 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
+    runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }
