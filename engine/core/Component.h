@@ -78,6 +78,8 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     /// When the application gains or loses focus.
     virtual void OnApplicationFocus(bool focused) {}
+    /// Once, when the application is about to quit (before scenes are torn down).
+    virtual void OnApplicationQuit() {}
     /// Once, when the component is destroyed.
     virtual void OnDestroy() {}
 

@@ -84,4 +84,8 @@ void Runtime::SendApplicationFocus(bool focused) {
     ForEachScene([focused](Scene& s) { s.SendApplicationFocus(focused); });
 }
 
+void Runtime::SendApplicationQuit() {
+    ForEachScene([](Scene& s) { s.SendApplicationQuit(); });
+}
+
 }  // namespace Engine

@@ -67,6 +67,8 @@ public:
     void SendApplicationPause(bool paused);
     /// Tells every component that the application gained or lost focus.
     void SendApplicationFocus(bool focused);
+    /// Tells every component that the application is about to quit.
+    void SendApplicationQuit();
 
     /// Asks the main loop to stop after the current frame.
     void RequestQuit() { quitRequested_ = true; }

@@ -53,6 +53,7 @@ public:
     void LateUpdate();
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
     /// Deletes everything whose destruction was requested; handles to it then read null.
     void FlushDestroyed();
     /// True when destruction requests wait for the end of the frame.
@@ -62,7 +63,7 @@ private:
     friend class GameObject;
     void QueueStart(Component& component);
     template <class F>
-    void ForEachLiveComponent(F&& call);
+    void ForEachLiveComponent(F&& call, bool startedOnly = true);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);

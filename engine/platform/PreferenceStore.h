@@ -1,0 +1,88 @@
+#pragma once
+#include <filesystem>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/core/RuntimeModule.h"
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+/// Small typed values by key that survive restarts: strings, 32-bit integers and floats, kept in
+/// "prefs.json" in the data folder in the order the keys were first set.
+///
+/// Changes live in memory until Save() (callers that must not lose a change, such as the
+/// progress record, call it right after the change) or until the store is destroyed at
+/// shutdown, which saves whatever is still unsaved. Saving replaces the file atomically.
+///
+/// A file that cannot be read or parsed is moved aside to "prefs.json.broken-<UTC time>" (so a
+/// player's data can still be rescued by hand) and the store starts empty.
+class PreferenceStore : public RuntimeModule {
+  public:
+    static constexpr std::string_view FileName = "prefs.json";
+
+    /// Loads `folder`/prefs.json; `log` must outlive the store (the Runtime's log does).
+    PreferenceStore(std::filesystem::path folder, Log& log);
+    /// Saves unsaved changes.
+    ~PreferenceStore() override;
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// The string under `key`, or `fallback` when the key is missing or holds another type.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// The integer under `key`, or `fallback` when the key is missing or holds another type.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    /// The float under `key`, or `fallback` when the key is missing or holds another type.
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+
+    /// Stores a string; a key that held another type keeps its place and changes type.
+    void SetString(std::string_view key, std::string_view value);
+    /// Stores an integer; a key that held another type keeps its place and changes type.
+    void SetInt(std::string_view key, int value);
+    /// Stores a finite float (JSON has no NaN or infinity: those are refused and logged).
+    void SetFloat(std::string_view key, float value);
+
+    /// True when `key` holds a value of any type.
+    bool HasKey(std::string_view key) const;
+    /// Removes `key`; setting it again puts it at the end of the file.
+    void DeleteKey(std::string_view key);
+    /// Removes every key.
+    void DeleteAll();
+
+    /// Writes unsaved changes to disk now. Returns false (and logs why) when the file could not
+    /// be replaced; the old file then stays as it was and the changes stay pending.
+    bool Save();
+    /// True when there are changes that Save() has not written yet.
+    bool HasUnsavedChanges() const { return dirty_; }
+    /// Where the store lives.
+    const std::filesystem::path& GetFilePath() const { return file_; }
+
+  private:
+    using Value = std::variant<std::string, int, float>;
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    const Value* Find(std::string_view key) const;
+    void Put(std::string_view key, Value value);
+    void Load();
+    bool ParseInto(const std::string& text, std::string& problem);
+    void SetAside(const std::string& problem);
+    std::string Serialize() const;
+
+    std::filesystem::path file_;
+    Log& log_;
+    std::list<Entry> entries_;  // file order
+    std::unordered_map<std::string, std::list<Entry>::iterator, KeyHash, std::equal_to<>> index_;
+    bool dirty_ = false;
+};
+
+}  // namespace Engine

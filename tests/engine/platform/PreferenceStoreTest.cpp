@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "tests/engine/support/TempFolder.h"
+
+using namespace Engine;
+using EngineTests::TempFolder;
+
+namespace {
+
+class PreferenceStoreTest : public ::testing::Test {
+  protected:
+    PreferenceStoreTest() { log.OpenFile(logFolder.Path()); }
+
+    std::unique_ptr<PreferenceStore> Open() {
+        return std::make_unique<PreferenceStore>(data.Path(), log);
+    }
+    std::filesystem::path PrefsFile() const { return data / "prefs.json"; }
+    std::string LogText() const { return TempFolder::Read(logFolder / "larkspindle.log"); }
+
+    TempFolder data;
+    TempFolder logFolder;
+    Log log;
+};
+
+}  // namespace
+
+TEST_F(PreferenceStoreTest, ValuesSurviveARestart) {
+    {
+        auto store = Open();
+        store->SetString("Progress", R"({"_currentlevel":3})");
+        store->SetString("", "empty key");
+        store->SetString("name", "Zoë \"quoted\"\n");
+        store->SetInt("Coins", 25);
+        store->SetInt("lowest", std::numeric_limits<int>::min());
+        store->SetInt("highest", std::numeric_limits<int>::max());
+        store->SetFloat("interstitialInterval", 0.1f);
+        store->SetFloat("tiny", 1e-30f);
+        ASSERT_TRUE(store->Save());
+    }
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetString("Progress"), R"({"_currentlevel":3})");
+    EXPECT_EQ(reopened->GetString(""), "empty key");
+    EXPECT_EQ(reopened->GetString("name"), "Zoë \"quoted\"\n");
+    EXPECT_EQ(reopened->GetInt("Coins"), 25);
+    EXPECT_EQ(reopened->GetInt("lowest"), std::numeric_limits<int>::min());
+    EXPECT_EQ(reopened->GetInt("highest"), std::numeric_limits<int>::max());
+    EXPECT_EQ(reopened->GetFloat("interstitialInterval"), 0.1f);  // bit-exact, not close
+    EXPECT_EQ(reopened->GetFloat("tiny"), 1e-30f);
+    EXPECT_FALSE(reopened->HasUnsavedChanges());
+}
+
+TEST_F(PreferenceStoreTest, FileHoldsOneTypedMemberPerKeyInFirstSetOrder) {
+    auto store = Open();
+    store->SetString("Progress", R"({"_coinsCount":0})");
+    store->SetInt("Coins", 5);
+    store->SetFloat("interstitialInterval", 30.5f);
+    store->SetString("disableRewarded", "False");
+    store->SetInt("Coins", 25);                // a new value keeps the key's place
+    store->SetFloat("Progress", 2.0f);         // so does a new type
+    store->DeleteKey("interstitialInterval");  // deleting and setting again moves it last
+    store->SetFloat("interstitialInterval", 0.1f);
+    ASSERT_TRUE(store->Save());
+
+    EXPECT_EQ(TempFolder::Read(PrefsFile()),
+              "{\n"
+              "  \"Progress\": {\n"
+              "    \"type\": \"float\",\n"
+              "    \"value\": 2.0\n"
+              "  },\n"
+              "  \"Coins\": {\n"
+              "    \"type\": \"int\",\n"
+              "    \"value\": 25\n"
+              "  },\n"
+              "  \"disableRewarded\": {\n"
+              "    \"type\": \"string\",\n"
+              "    \"value\": \"False\"\n"
+              "  },\n"
+              "  \"interstitialInterval\": {\n"
+              "    \"type\": \"float\",\n"
+              "    \"value\": 0.1\n"
+              "  }\n"
+              "}\n");
+}
+
+TEST_F(PreferenceStoreTest, ReadingAKeyAsAnotherTypeGivesTheFallback) {
+    auto store = Open();
+    store->SetString("text", "12");
+    store->SetInt("integer", 12);
+    store->SetFloat("real", 12.0f);
+
+    EXPECT_EQ(store->GetInt("text", -1), -1);
+    EXPECT_EQ(store->GetFloat("text", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetString("integer", "fallback"), "fallback");
+    EXPECT_EQ(store->GetFloat("integer", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetString("real", "fallback"), "fallback");
+    EXPECT_EQ(store->GetInt("real", -1), -1);
+    EXPECT_EQ(store->GetInt("missing", 7), 7);
+    EXPECT_TRUE(store->HasKey("real"));
+    EXPECT_FALSE(store->HasKey("missing"));
+}
+
+TEST_F(PreferenceStoreTest, MissingFileStartsEmptyAndCreatesNothingUntilAChange) {
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("Progress"));
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
+    EXPECT_TRUE(data.NamesStartingWith("prefs.json").empty());
+    EXPECT_EQ(LogText().find("[error]"), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, UnsavedChangesAreWrittenAtShutdown) {
+    Open()->SetInt("Coins", 9);
+    EXPECT_EQ(Open()->GetInt("Coins"), 9);
+}
+
+TEST_F(PreferenceStoreTest, DeleteAllIsSavedAsAnEmptyStore) {
+    {
+        auto store = Open();
+        store->SetInt("Coins", 9);
+        store->SetString("Progress", "{}");
+        ASSERT_TRUE(store->Save());
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("Coins"));
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_EQ(TempFolder::Read(PrefsFile()), "{}\n");
+    EXPECT_FALSE(Open()->HasKey("Progress"));
+}
+
+TEST_F(PreferenceStoreTest, NonFiniteFloatsAreRefusedAndTheOldValueStays) {
+    auto store = Open();
+    store->SetFloat("interval", 30.0f);
+    store->SetFloat("interval", std::numeric_limits<float>::quiet_NaN());
+    store->SetFloat("interval", std::numeric_limits<float>::infinity());
+    store->SetFloat("other", -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->GetFloat("interval"), 30.0f);
+    EXPECT_FALSE(store->HasKey("other"));
+    EXPECT_NE(LogText().find("Preference \"interval\" not stored"), std::string::npos);
+}
+
+// Every way a file can go bad: the start must not fail, the store is empty, the file is kept
+// aside with its content, and the error is logged.
+TEST_F(PreferenceStoreTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const struct {
+        const char* what;
+        const char* content;
+    } cases[] = {
+        {"truncated", "{\n  \"Coins\": {\n    \"type\": \"int\",\n    \"val"},
+        {"empty", ""},
+        {"not an object", "[1, 2]"},
+        {"member not an object", R"({"Coins": 5})"},
+        {"unknown type", R"({"Coins": {"type": "double", "value": 5}})"},
+        {"value of the wrong type", R"({"Coins": {"type": "int", "value": "5"}})"},
+        {"fractional int", R"({"Coins": {"type": "int", "value": 5.5}})"},
+        {"int out of range", R"({"Coins": {"type": "int", "value": 2147483648}})"},
+        {"float out of range", R"({"Gap": {"type": "float", "value": 1e300}})"},
+        {"value missing", R"({"Coins": {"type": "int"}})"},
+        {"valid member before a bad one",
+         R"({"Good": {"type": "int", "value": 1}, "Bad": {"type": "int", "value": null}})"},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        TempFolder folder;
+        TempFolder::Write(folder / "prefs.json", broken.content);
+
+        PreferenceStore store(folder.Path(), log);
+        EXPECT_FALSE(store.HasKey("Coins"));
+        EXPECT_FALSE(store.HasKey("Good"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json"));
+        const auto aside = folder.NamesStartingWith("prefs.json.broken-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(TempFolder::Read(folder / aside.front()), broken.content);
+
+        store.SetInt("Coins", 1);  // the store works normally afterwards
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(PreferenceStore(folder.Path(), log).GetInt("Coins"), 1);
+    }
+    EXPECT_NE(LogText().find("are unreadable"), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, BrokenFilesSetAsideInTheSameSecondKeepDistinctNames) {
+    TempFolder::Write(PrefsFile(), "{");
+    Open();
+    TempFolder::Write(PrefsFile(), "}");
+    Open();
+    EXPECT_EQ(data.NamesStartingWith("prefs.json.broken-").size(), 2u);
+}
+
+TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAside) {
+    std::filesystem::create_directory(PrefsFile());  // reading a folder fails
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("Coins"));
+    EXPECT_EQ(data.NamesStartingWith("prefs.json.broken-").size(), 1u);
+    store->SetInt("Coins", 3);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(Open()->GetInt("Coins"), 3);
+}
+
+TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileAndKeepsTheChangesPending) {
+    auto store = Open();
+    store->SetString("Progress", "old");
+    ASSERT_TRUE(store->Save());
+    const std::string before = TempFolder::Read(PrefsFile());
+
+    // A file-size limit makes the write itself fail part-way, the way a full disk does.
+    store->SetString("Progress", std::string(64 * 1024, 'x'));
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = original;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = store->Save();
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_EQ(TempFolder::Read(PrefsFile()), before);
+    EXPECT_EQ(data.NamesStartingWith("prefs.json.tmp").size(), 0u) << "temporary file removed";
+    EXPECT_NE(LogText().find("Preferences not saved"), std::string::npos);
+
+    EXPECT_TRUE(store->Save());  // the pending change gets through once the disk allows it
+    EXPECT_EQ(Open()->GetString("Progress").size(), 64u * 1024u);
+}
