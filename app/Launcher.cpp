@@ -14,6 +14,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "engine/ui/AddUiModules.h"
 
 namespace Larkspindle {
 
@@ -78,6 +79,8 @@ int Launch(const LaunchOptions& options) {
     runtime.GetLog().OpenFile(dataFolder);
     AddPlatformModules(runtime, options, dataFolder);
     runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    // Before any render module: the UI fills the draw list the renderer then draws.
+    Engine::AddUiModules(runtime);
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }
