@@ -14,8 +14,11 @@
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "engine/ui/AddUiModules.h"
 
 namespace Larkspindle {
 
@@ -23,6 +26,14 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
+
+void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
+    auto random = options.seed ? std::make_unique<Engine::Random>(*options.seed)
+                               : std::make_unique<Engine::Random>();
+    runtime.GetLog().Debug("random seed {}", random->GetSeed());
+    runtime.AddModule(std::move(random));
+}
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -82,7 +93,10 @@ int Launch(const LaunchOptions& options) {
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
+    AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    // Before any render module: the UI fills the draw list the renderer then draws.
+    Engine::AddUiModules(runtime);
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }
