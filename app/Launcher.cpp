@@ -9,10 +9,14 @@
 #include "app/SceneCatalog.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/AddUiModules.h"
 
@@ -22,6 +26,14 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
+
+void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
+    auto random = options.seed ? std::make_unique<Engine::Random>(*options.seed)
+                               : std::make_unique<Engine::Random>();
+    runtime.GetLog().Debug("random seed {}", random->GetSeed());
+    runtime.AddModule(std::move(random));
+}
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -78,7 +90,11 @@ int Launch(const LaunchOptions& options) {
     }
     runtime.GetLog().OpenFile(dataFolder);
     AddPlatformModules(runtime, options, dataFolder);
-    runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
+    AddTimingModules(runtime, options);
+    runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     StartFirstScene(runtime, options);
