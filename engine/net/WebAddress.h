@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+namespace Engine {
+
+/// The one rule for addresses the game may fetch or open: absolute http or https addresses with
+/// a host. Everything else (file:, javascript:, data:, intent:, bare paths, ...) is refused, so
+/// that designer or remote text can never make the game read local files or run script.
+class WebAddress {
+  public:
+    /// True for a well-formed http:// or https:// address with a host and no control characters.
+    static bool IsAllowed(std::string_view address);
+};
+
+}  // namespace Engine

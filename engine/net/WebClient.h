@@ -1,0 +1,68 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/RuntimeModule.h"
+#include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebResponse.h"
+#include "engine/threading/MainThreadQueue.h"
+
+namespace Engine {
+
+using WebRequestId = std::uint64_t;
+
+/// HTTP(S) requests on one worker thread, answered on the main thread. Requests run in
+/// parallel; each answer is handed to the main-thread queue and its callback runs during the
+/// next frame's input step. Every public function is for the main thread.
+///
+/// Destroying the client cancels whatever is still outstanding: no callback runs afterwards,
+/// even for answers already waiting in the queue, and the worker thread is joined. The queue
+/// must outlive the client (add it to the Runtime first; modules go in reverse order).
+class WebClient : public RuntimeModule {
+  public:
+    using Callback = std::function<void(const WebResponse&)>;
+
+    /// `queue` and `log` must outlive the client.
+    WebClient(MainThreadQueue& queue, Log& log);
+    ~WebClient() override;
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    /// Starts `request`; `onDone` runs once on the main thread with the answer (also for a
+    /// refused address, never from inside this call). Returns an id for Cancel.
+    WebRequestId Send(WebRequest request, Callback onDone);
+    /// Starts a GET of `url` with a time-out in seconds (0: none).
+    WebRequestId Get(std::string url, double timeoutSeconds, Callback onDone);
+    /// Starts a POST of `body` with the given media type to `url`.
+    WebRequestId Post(std::string url, std::string body, std::string contentType,
+                      double timeoutSeconds, Callback onDone);
+    /// Stops a request; its callback will not run. Unknown or finished ids are ignored.
+    void Cancel(WebRequestId id);
+    /// Requests whose callback has not run yet.
+    std::size_t PendingCount() const { return callbacks_.size(); }
+
+  private:
+    struct Shared;
+    class Worker;
+
+    void Deliver(WebRequestId id, const WebResponse& response);
+
+    MainThreadQueue& queue_;
+    Log& log_;
+    std::shared_ptr<Shared> shared_;  // the inbox the worker reads
+    std::unordered_map<WebRequestId, Callback> callbacks_;
+    WebRequestId nextId_ = 1;
+    // Completions check this on the main thread before calling in, so that answers still in
+    // the queue when the client is gone are dropped.
+    std::shared_ptr<WebClient*> self_;
+    std::thread worker_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "engine/net/WebAddress.h"
+
+using Engine::WebAddress;
+
+TEST(WebAddress, OnlyAbsoluteHttpAndHttpsAddressesWithAHostAreAllowed) {
+    const struct {
+        const char* address;
+        bool allowed;
+    } cases[] = {
+        {"https://play.google.com/store/apps/details?id=com.torvane.larkspindle", true},
+        {"http://127.0.0.1:8080/json/", true},
+        {"HTTPS://Example.COM/path", true},
+        {"https://[::1]:443/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"JavaScript:alert(document.cookie)", false},
+        {"data:text/html,<script>alert(1)</script>", false},
+        {"ftp://example.com/file", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"market://details?id=com.torvane.larkspindle", false},
+        {"//example.com/no-scheme", false},
+        {"example.com", false},
+        {"/etc/passwd", false},
+        {"https://", false},
+        {"http:///path-without-host", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\nInjected: header", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WebAddress::IsAllowed(c.address), c.allowed) << c.address;
+    }
+}
