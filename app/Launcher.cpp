@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/SceneCatalog.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
@@ -88,7 +89,9 @@ int Launch(const LaunchOptions& options) {
     }
     runtime.GetLog().OpenFile(dataFolder);
     AddPlatformModules(runtime, options, dataFolder);
-    runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
     AddTimingModules(runtime, options);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
