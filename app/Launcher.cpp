@@ -7,8 +7,11 @@
 #include <memory>
 
 #include "app/SceneCatalog.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
@@ -90,8 +93,12 @@ int Launch(const LaunchOptions& options) {
     }
     runtime.GetLog().OpenFile(dataFolder);
     AddPlatformModules(runtime, options, dataFolder);
-    runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
+    Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
     AddTimingModules(runtime, options);
+    runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     StartFirstScene(runtime, options);
