@@ -2,10 +2,24 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "app/SceneCatalog.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/WebClient.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/routines/CoroutineScheduler.h"
+#include "engine/threading/MainThreadQueue.h"
+#include "engine/ui/AddUiModules.h"
 
 namespace Larkspindle {
 
@@ -13,6 +27,33 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
+
+void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
+    auto random = options.seed ? std::make_unique<Engine::Random>(*options.seed)
+                               : std::make_unique<Engine::Random>();
+    runtime.GetLog().Debug("random seed {}", random->GetSeed());
+    runtime.AddModule(std::move(random));
+}
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// The queue goes first: modules are destroyed in reverse order, and the web client must be
+// gone before the queue it posts to.
+void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
+                        const std::filesystem::path& dataFolder) {
+    auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
+    Engine::ApplicationSettings settings;
+    settings.dataFolder = dataFolder;
+    settings.headless = options.headless || !HasDisplay();
+    runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+    runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
+    runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+}
 
 void StartFirstScene(Engine::Runtime& runtime, const LaunchOptions& options) {
     const std::string name = options.sceneName.empty() ? "Game" : options.sceneName;
@@ -41,7 +82,23 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
-    runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    std::string folderError;
+    const std::filesystem::path dataFolder =
+        Engine::DataFolder::Prepare(options.dataDir, folderError);
+    if (dataFolder.empty()) {
+        runtime.GetLog().Error("{}", folderError);
+        return 1;
+    }
+    runtime.GetLog().OpenFile(dataFolder);
+    AddPlatformModules(runtime, options, dataFolder);
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
+    Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
+    AddTimingModules(runtime, options);
+    runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    // Before any render module: the UI fills the draw list the renderer then draws.
+    Engine::AddUiModules(runtime);
     StartFirstScene(runtime, options);
     return RunHeadless(runtime, options);
 }

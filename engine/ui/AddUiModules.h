@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+class Runtime;
+
+/// Adds what the UI needs to run: the pointer stream and the draw list (unless already there),
+/// then the UI system and the event system. Call it before adding the renderer, so the draw
+/// list is full when the renderer draws.
+void AddUiModules(Runtime& runtime);
+
+}  // namespace Engine
