@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/SceneCatalog.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -92,6 +93,7 @@ int Launch(const LaunchOptions& options) {
     AddPlatformModules(runtime, options, dataFolder);
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
     Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());

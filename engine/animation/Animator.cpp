@@ -68,6 +68,11 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     }
 }
 
+void Animator::LoadController(std::shared_ptr<AnimatorController> controller) {
+    if (controller) controller->GetGraph();
+    SetController(std::move(controller));
+}
+
 Animator::ParameterValue* Animator::FindValue(std::string_view name, AnimatorParameterType type,
                                               const char* action) {
     return const_cast<ParameterValue*>(std::as_const(*this).FindValue(name, type, action));

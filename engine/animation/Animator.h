@@ -34,7 +34,7 @@ class Animator : public Component {
 
     /// The fields designer files may set.
     static void DescribeFields(auto& fields) {
-        fields.Property("controller", &Animator::GetController, &Animator::SetController);
+        fields.Property("controller", &Animator::GetController, &Animator::LoadController);
         fields.Field("speed", &Animator::speed);
     }
 
@@ -82,6 +82,9 @@ class Animator : public Component {
     void Update() override;
 
   private:
+    // Designer files fail to load, naming the file, when their controller fails its checks.
+    void LoadController(std::shared_ptr<AnimatorController> controller);
+
     struct ParameterValue {
         bool flag = false;
         float number = 0.0f;

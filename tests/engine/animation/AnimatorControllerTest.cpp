@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
-#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/resources/ResourceError.h"
-#include "engine/resources/TypeRegistry.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/animation/AnimatorTestKit.h"
 
 using namespace Engine;
@@ -13,42 +18,33 @@ using namespace AnimatorTestKit;
 
 namespace {
 
-// Resolves nothing but the one asset it is given, like a loader with a single file on disk.
-class OneAssetContext : public LoadContext {
+// A throwaway assets folder with the engine's resource loader on it.
+class AssetFolder {
   public:
-    std::shared_ptr<Asset> asset;
-    std::string requested;
-    GameObject* ResolveObject(const std::string&) override { return nullptr; }
-    std::shared_ptr<Asset> LoadAsset(const std::string& path, const std::type_info&) override {
-        requested = path;
-        return asset;
-    }
-    std::shared_ptr<const Template> LoadTemplate(const std::string&) override { return nullptr; }
-    const std::string& FileName() const override { return fileName_; }
+    Runtime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    std::filesystem::path root;
+    Resources* resources = nullptr;
 
-  private:
-    std::string fileName_ = "Animators/Thrower";
+    AssetFolder() {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("animator-") + test->test_suite_name() + "-" + test->name() +
+                           "-" + std::to_string(::getpid());
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names
+        root = std::filesystem::temp_directory_path() / name;
+        std::filesystem::create_directories(root);
+        resources = &runtime.AddModule(std::make_unique<Resources>(runtime, root));
+        RegisterAnimationTypes(resources->GetTypeRegistry());
+        resources->GetTypeRegistry().RegisterComponent<EventRecorder>("EventRecorder");
+    }
+    ~AssetFolder() { std::filesystem::remove_all(root); }
+
+    void Write(const std::string& path, const std::string& text) const {
+        const std::filesystem::path file = root / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
 };
-
-// Reads the members of a designer object into `target` through its registered fields.
-void ReadFields(const TypeInfo& type, void* target, const Json& members, LoadContext& context) {
-    for (const auto& [key, value] : members.items()) {
-        if (key == "type") continue;
-        const FieldInfo* field = type.FindField(key);
-        if (!field) throw ResourceError("unknown field " + key);
-        field->read(target, value, context);
-    }
-}
-
-std::shared_ptr<AnimatorController> ReadController(const Json& file) {
-    TypeRegistry registry;
-    RegisterAnimationTypes(registry);
-    const TypeInfo* type = registry.Find("AnimatorController");
-    auto controller = std::static_pointer_cast<AnimatorController>(type->createAsset());
-    OneAssetContext context;
-    ReadFields(*type, controller.get(), file, context);
-    return controller;
-}
 
 const char* ThrowerJson = R"({
   "type": "AnimatorController",
@@ -80,8 +76,10 @@ const char* ThrowerJson = R"({
 
 }  // namespace
 
-TEST(AnimatorController, ReadsEveryPartOfTheDesignerFile) {
-    const auto controller = ReadController(Json::parse(ThrowerJson));
+TEST(AnimatorController, LoadsEveryPartOfTheDesignerFile) {
+    AssetFolder folder;
+    folder.Write("Animators/Thrower", ThrowerJson);
+    const auto controller = folder.resources->Load<AnimatorController>("Animators/Thrower");
     ASSERT_EQ(controller->parameters.size(), 3u);
     EXPECT_EQ(controller->parameters[1].type, AnimatorParameterType::Bool);
     EXPECT_TRUE(controller->parameters[1].defaultBool);
@@ -105,33 +103,46 @@ TEST(AnimatorController, ReadsEveryPartOfTheDesignerFile) {
     EXPECT_NO_THROW(controller->GetGraph());
 }
 
-TEST(AnimatorController, AnimatorFieldLoadsItsControllerAndPlaysIt) {
-    TypeRegistry registry;
-    RegisterAnimationTypes(registry);
-    Runtime runtime;
-    Scene& scene = runtime.CreateScene("Test");
-    GameObject& figure = scene.CreateGameObject("Figure");
-    GameObject& body = scene.CreateGameObject("Body", &figure.GetTransform());
-    GameObject& hand = scene.CreateGameObject("Hand", &body.GetTransform());
-    auto& recorder =
-        figure.AddComponent<EventRecorder>(std::vector<std::string>{"Animation_OnBallThrow"});
-    const TypeInfo* type = registry.Find("Animator");
-    ASSERT_NE(type, nullptr);
-    Component& component = type->addComponent(figure);
-    OneAssetContext context;
-    context.asset = ReadController(Json::parse(ThrowerJson));
-    ReadFields(*type, &component,
-               Json::parse(R"({"controller": "Animators/Thrower", "speed": 0.5})"), context);
-    auto& animator = static_cast<Animator&>(component);
-    EXPECT_EQ(context.requested, "Animators/Thrower");
+TEST(AnimatorController, TemplateAnimatorPlaysItsControllerFromFiles) {
+    AssetFolder folder;
+    folder.Write("Animators/Thrower", ThrowerJson);
+    folder.Write("Figures/Thrower", R"({"template": {"name": "Thrower",
+        "components": [{"type": "Animator", "controller": "Animators/Thrower", "speed": 0.5},
+                       {"type": "EventRecorder"}],
+        "children": [{"name": "Body", "children": [{"name": "Hand"}]}]}})");
+    GameObject& thrower =
+        folder.resources->Instantiate(*folder.resources->LoadTemplate("Figures/Thrower"));
+    auto& animator = *thrower.GetComponent<Animator>();
+    auto& recorder = *thrower.GetComponent<EventRecorder>();
     EXPECT_FLOAT_EQ(animator.speed, 0.5f);
+    EXPECT_EQ(animator.GetController(),
+              folder.resources->Load<AnimatorController>("Animators/Thrower"));
     EXPECT_EQ(animator.GetCurrentStateInfo().name, "Idle");
 
     animator.SetTrigger("Shot");
-    for (int i = 0; i < 30; ++i) runtime.RunFrame(FrameSeconds);  // 0.5 s × 0.5 × 2 = 0.5 s of clip
+    // 30 frames × 0.5 animator speed × 2 state speed = 0.5 s of clip: the event's time.
+    for (int i = 0; i < 30; ++i) folder.runtime.RunFrame(FrameSeconds);
     EXPECT_EQ(recorder.Count("Animation_OnBallThrow"), 1);
-    EXPECT_NEAR(hand.GetTransform().GetLocalPosition().x, 1.0f, 1e-3f);
-    EXPECT_NEAR(hand.GetTransform().GetLocalScale().y, 2.0f, 1e-5f);
+    const Transform& hand = *thrower.GetTransform().Find("Body/Hand");
+    EXPECT_NEAR(hand.GetLocalPosition().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(hand.GetLocalScale().y, 2.0f, 1e-5f);
+}
+
+TEST(AnimatorController, TemplateWithABrokenControllerFailsNamingTheFiles) {
+    AssetFolder folder;
+    folder.Write("Animators/Broken", R"({"type": "AnimatorController",
+        "layers": [{"states": [{"name": "Idle"}], "defaultState": "Rest"}]})");
+    folder.Write("Figures/Broken", R"({"template": {"name": "Figure",
+        "components": [{"type": "Animator", "controller": "Animators/Broken"}]}})");
+    try {
+        folder.resources->Instantiate(*folder.resources->LoadTemplate("Figures/Broken"));
+        FAIL() << "no error";
+    } catch (const ResourceError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Figures/Broken"), std::string::npos) << message;
+        EXPECT_NE(message.find("Animators/Broken"), std::string::npos) << message;
+        EXPECT_NE(message.find("'Rest'"), std::string::npos) << message;
+    }
 }
 
 TEST(AnimatorController, RejectsMalformedDesignerValues) {
@@ -149,8 +160,13 @@ TEST(AnimatorController, RejectsMalformedDesignerValues) {
         {"unknown parameter kind", R"({"parameters": [{"name": "A", "type": "Vector"}]})"},
         {"state loop not a flag", R"({"layers": [{"states": [{"name": "A", "loop": "yes"}]}]})"},
     };
-    for (const auto& [what, text] : cases) {
-        EXPECT_THROW(ReadController(Json::parse(text)), ResourceError) << what;
+    AssetFolder folder;
+    for (const auto& [what, members] : cases) {
+        Json document = Json::parse(members);
+        document["type"] = "AnimatorController";
+        folder.Write("Animators/Bad", document.dump());
+        EXPECT_THROW(folder.resources->Load<AnimatorController>("Animators/Bad"), ResourceError)
+            << what;
     }
 }
 

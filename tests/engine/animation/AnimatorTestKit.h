@@ -20,6 +20,7 @@ struct EventRecorder : Component, IAnimationEventReceiver {
     std::vector<std::string> known;
     std::vector<std::string> received;
     std::vector<std::int64_t> frames;
+    EventRecorder() : known{"Animation_OnBallThrow", "Step"} {}
     explicit EventRecorder(std::vector<std::string> names) : known(std::move(names)) {}
     bool OnAnimationEvent(std::string_view function) override {
         for (const std::string& name : known) {

@@ -1,4 +1,4 @@
-#include "engine/animation/AnimationTypes.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
