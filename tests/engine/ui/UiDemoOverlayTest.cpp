@@ -22,12 +22,11 @@ TEST(UiDemoOverlay, DrawsItsPartsAndThePlayButtonTurnsTheCountdown) {
     EXPECT_EQ(radial, 1);
     EXPECT_GE(clipped, 2);  // the scroll list's rows
 
-    auto* play =
-        dynamic_cast<RectTransform*>(ui.scene.Find("UI Overlay/Play Button")
-                                         ? &ui.scene.Find("UI Overlay/Play Button")->GetTransform()
-                                         : nullptr);
-    auto* timer = ui.scene.Find("UI Overlay/Timer");
-    ASSERT_TRUE(play && timer);
+    GameObject* button = ui.scene.Find("UI Overlay/Play Button");
+    GameObject* timer = ui.scene.Find("UI Overlay/Timer");
+    ASSERT_TRUE(button && timer);
+    auto* play = dynamic_cast<RectTransform*>(&button->GetTransform());
+    ASSERT_NE(play, nullptr);
     const Vector2 centre = play->GetWorldRect().Center();
     ui.Tap(centre);
     EXPECT_NEAR(timer->GetComponent<Image>()->GetFillAmount(), 0.6f, 1e-5f);
