@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -161,6 +162,7 @@ class WebClient::Worker {
     void Configure(Transfer& transfer) {
         CURL* easy = transfer.easy;
         const WebRequest& request = transfer.request;
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols.data());
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols.data());
@@ -197,15 +199,12 @@ class WebClient::Worker {
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(shared_->multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
-            WebRequestId id = 0;
-            for (const auto& [candidate, transfer] : transfers_) {
-                if (transfer->easy == message->easy_handle) id = candidate;
-            }
-            if (id == 0) continue;
-            Transfer& transfer = *transfers_.at(id);
-            Finish(transfer, message->data.result);
-            Post(transfer);
-            Drop(id);
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            if (!transfer) continue;
+            Finish(*transfer, message->data.result);
+            Post(*transfer);
+            Drop(transfer->id);
         }
     }
 
@@ -263,12 +262,18 @@ WebClient::WebClient(MainThreadQueue& queue, Log& log)
       self_(std::make_shared<WebClient*>(this)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     shared_->multi = curl_multi_init();
+    if (!shared_->multi) throw std::runtime_error("libcurl cannot start");
     worker_ =
         std::thread([worker = std::make_shared<Worker>(shared_, queue_, self_)] { worker->Run(); });
 }
 
 WebClient::~WebClient() {
     self_.reset();  // answers still in the queue now find nobody and are dropped
+    for (auto& [id, source] : awaited_) {
+        WebResponse cancelled;
+        cancelled.error = "cancelled: the web client shut down";
+        source->TrySetResult(std::move(cancelled));
+    }
     {
         std::lock_guard lock(shared_->mutex);
         shared_->stopping = true;
@@ -317,6 +322,23 @@ WebRequestId WebClient::Post(std::string url, std::string body, std::string cont
     return Send(std::move(request), std::move(onDone));
 }
 
+Awaitable<WebResponse> WebClient::SendAsync(WebRequest request) {
+    auto source = std::make_shared<CompletionSource<WebResponse>>();
+    Awaitable<WebResponse> answer = source->GetAwaitable();
+    const WebRequestId id = Send(std::move(request), [source](const WebResponse& response) {
+        source->TrySetResult(response);
+    });
+    awaited_.emplace(id, std::move(source));
+    return answer;
+}
+
+Awaitable<WebResponse> WebClient::GetAsync(std::string url, double timeoutSeconds) {
+    WebRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeoutSeconds;
+    return SendAsync(std::move(request));
+}
+
 void WebClient::Cancel(WebRequestId id) {
     if (callbacks_.erase(id) == 0) return;
     {
@@ -331,6 +353,7 @@ void WebClient::Deliver(WebRequestId id, const WebResponse& response) {
     if (it == callbacks_.end()) return;  // cancelled meanwhile
     Callback callback = std::move(it->second);
     callbacks_.erase(it);
+    awaited_.erase(id);
     if (!response.IsSuccess()) log_.Debug("Web request {} failed: {}", id, response.error);
     if (callback) callback(response);
 }

@@ -4,7 +4,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
@@ -19,6 +21,9 @@ void AddUiModules(Runtime& runtime) {
         runtime.AddModule(std::make_unique<UiSystem>(runtime, *drawList));
     if (!runtime.FindModule<EventSystem>()) {
         runtime.AddModule(std::make_unique<EventSystem>(runtime, *input));
+    }
+    if (Resources* resources = runtime.FindModule<Resources>()) {
+        RegisterUiTypes(resources->GetTypeRegistry());
     }
 }
 

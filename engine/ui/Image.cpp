@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 
@@ -9,6 +11,11 @@ namespace Engine {
 
 std::shared_ptr<const Sprite> Image::GetSprite() const {
     if (atlas && (atlas.get() != resolvedAtlas_ || spriteName != resolvedName_)) {
+        if (!atlas->IsBound()) {
+            const Resources* resources = GetRuntime().FindModule<Resources>();
+            atlas->Bind(resources ? resources->GetRoot().string() : std::string(),
+                        GetRuntime().GetLog());
+        }
         sprite_ = atlas->GetSprite(spriteName);
         resolvedAtlas_ = atlas.get();
         resolvedName_ = spriteName;

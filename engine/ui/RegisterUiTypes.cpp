@@ -9,6 +9,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -16,12 +18,14 @@
 namespace Engine {
 
 void RegisterUiTypes(TypeRegistry& registry) {
-    registry.RegisterComponent<RectTransform>("RectTransform");
+    registry.RegisterTransform<RectTransform>("RectTransform");
     registry.RegisterComponent<Canvas>("Canvas");
     registry.RegisterComponent<CanvasGroup>("CanvasGroup");
     registry.RegisterComponent<Image>("Image");
     registry.RegisterComponent<Text>("Text");
     registry.RegisterComponent<Button>("Button");
+    registry.RegisterComponent<Slider>("Slider");
+    registry.RegisterComponent<ScrollRect>("ScrollRect");
     registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.RegisterComponent<LayoutElement>("LayoutElement");
     registry.RegisterComponent<ContentSizeFitter>("ContentSizeFitter");

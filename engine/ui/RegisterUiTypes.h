@@ -4,9 +4,8 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the UI components and the sprite atlas asset so screens can be written as
-/// templates. RectTransform is registered for its fields; a loader puts it in place of the
-/// plain transform (GameObject::UseTransform) rather than adding it.
+/// Registers the UI components, the rect transform (a node's "transform" type) and the sprite
+/// atlas asset so screens can be written as templates.
 void RegisterUiTypes(TypeRegistry& registry);
 
 }  // namespace Engine

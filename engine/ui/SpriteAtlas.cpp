@@ -36,6 +36,12 @@ std::shared_ptr<ImageData> ReadImageFile(const std::string& path) {
 
 }  // namespace
 
+void SpriteAtlas::Bind(std::string assetsRoot, Log& log) {
+    if (IsBound()) return;
+    assetsRoot_ = std::move(assetsRoot);
+    log_ = &log;
+}
+
 std::string SpriteAtlas::AssetsRoot() const {
     if (!assetsRoot_.empty()) return assetsRoot_;
     if (const char* fromEnvironment = std::getenv("LARKSPINDLE_ASSETS")) return fromEnvironment;

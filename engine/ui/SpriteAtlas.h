@@ -37,10 +37,12 @@ class SpriteAtlas : public Asset {
 
     std::vector<Entry> sprites;
 
-    /// Folder image files are read from; defaults to $LARKSPINDLE_ASSETS, else "assets".
-    void SetAssetsRoot(std::string root) { assetsRoot_ = std::move(root); }
-    /// Where log lines about missing sprites go (none: they are dropped).
-    void SetLog(Log* log) { log_ = log; }
+    /// Sets the folder image files are read from (else $LARKSPINDLE_ASSETS, else "assets") and
+    /// where missing sprites are logged. The first binding stays: an atlas is shared by every
+    /// image that loaded the same path.
+    void Bind(std::string assetsRoot, Log& log);
+    /// True once Bind was called.
+    bool IsBound() const { return log_ != nullptr; }
 
     /// True when the atlas names `name`.
     bool HasSprite(const std::string& name) const;
