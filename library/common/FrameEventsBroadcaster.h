@@ -1,11 +1,18 @@
 #pragma once
+#include "engine/di/IDisposable.h"
+#include "engine/di/IFixedTickable.h"
+#include "engine/di/ILateTickable.h"
+#include "engine/di/ITickable.h"
 #include "engine/events/Event.h"
 
 namespace TorvaneCommon::Common {
 
 /// Lets plain services hear the frame, late-frame and physics ticks and the end of the context
 /// that drives this object.
-class FrameEventsBroadcaster {
+class FrameEventsBroadcaster : public Engine::ITickable,
+                               public Engine::ILateTickable,
+                               public Engine::IFixedTickable,
+                               public Engine::IDisposable {
   public:
     Engine::Event<> OnTick;
     Engine::Event<> OnLateTick;
@@ -13,13 +20,13 @@ class FrameEventsBroadcaster {
     Engine::Event<> OnDispose;
 
     /// Raises `OnTick`.
-    void Tick() { OnTick.Invoke(); }
+    void Tick() override { OnTick.Invoke(); }
     /// Raises `OnLateTick`.
-    void LateTick() { OnLateTick.Invoke(); }
+    void LateTick() override { OnLateTick.Invoke(); }
     /// Raises `OnFixedTick`.
-    void FixedTick() { OnFixedTick.Invoke(); }
+    void FixedTick() override { OnFixedTick.Invoke(); }
     /// Raises `OnDispose`.
-    void Dispose() { OnDispose.Invoke(); }
+    void Dispose() override { OnDispose.Invoke(); }
 };
 
 }  // namespace TorvaneCommon::Common

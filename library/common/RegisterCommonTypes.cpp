@@ -4,6 +4,7 @@
 #include "library/common/GameController.h"
 #include "library/common/MaskableProgress.h"
 #include "library/common/NumberedPanel.h"
+#include "library/save/DataContainer.h"
 
 namespace TorvaneCommon::Common {
 
