@@ -19,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
 
 namespace Larkspindle {
@@ -30,6 +31,7 @@ constexpr int HeadlessDefaultFrames = 600;
 
 void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
+    runtime.AddModule(std::make_unique<Engine::TweenManager>(runtime));
     auto random = options.seed ? std::make_unique<Engine::Random>(*options.seed)
                                : std::make_unique<Engine::Random>();
     runtime.GetLog().Debug("random seed {}", random->GetSeed());
