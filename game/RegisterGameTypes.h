@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace Bowling {
 
-/// Registers every component and asset type of the game that designer files may name.
+/// Registers every game type designer files may name, area by area.
 void RegisterGameTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Bowling
