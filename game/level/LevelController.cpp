@@ -89,7 +89,8 @@ void LevelController::SetCurrentLevelState(LevelState value) {
 int LevelController::LastCompletedLevel() const { return Progress().Currentlevel(); }
 
 const std::vector<Engine::Handle<Stage>>& LevelController::CurrentStages() const {
-    return currentStages ? *currentStages : noStages_;
+    // The list belongs to the generator: once it is gone (scene teardown) there are no stages.
+    return currentStages && generator ? *currentStages : noStages_;
 }
 
 int LevelController::CurrentStageNumber() const { return Progress().CurrentStepNumber(); }
