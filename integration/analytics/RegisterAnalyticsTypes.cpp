@@ -4,10 +4,12 @@
 #include "game/level/PlayerProgressContainer.h"
 #include "integration/analytics/AnalyticData.h"
 #include "integration/analytics/FBQueue.h"
+#include "integration/analytics/GeolocationSettings.h"
 
 namespace Integration::Analytics {
 
 void RegisterAnalyticsTypes(Engine::TypeRegistry& registry) {
+    registry.RegisterAsset<GeolocationSettings>("GeolocationSettings");
     registry.RegisterComponent<AnalyticData>("AnalyticData");
     registry.RegisterComponent<FBQueue>("FBQueue");
 }
