@@ -26,7 +26,9 @@ struct TickCase {
     double expectedGameTime;
 };
 
-void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TickCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FixedTicks : public testing::TestWithParam<TickCase> {};
 
@@ -36,7 +38,8 @@ TEST_P(FixedTicks, ComeFromTheScaledAccumulatorAndEachCoversTheFixedInterval) {
     const TickCase& c = GetParam();
     Runtime runtime;
     runtime.GetTime().SetTimeScale(c.timeScale);
-    auto& reader = runtime.CreateScene("Clock").CreateGameObject("Reader").AddComponent<ClockReader>();
+    auto& reader =
+        runtime.CreateScene("Clock").CreateGameObject("Reader").AddComponent<ClockReader>();
     for (int i = 0; i < c.frames; ++i) runtime.RunFrame(c.frameSeconds);
 
     const Time& time = runtime.GetTime();
