@@ -209,6 +209,11 @@ Vector3 Rigidbody::ClosestPoint(const Vector3& point) const {
     return best;
 }
 
+const std::vector<Collider*>& Rigidbody::GetColliders() const {
+    if (world_) world_->Refresh();
+    return shapeColliders_;
+}
+
 bool Rigidbody::IsSleeping() const {
     return body_->getActivationState() == ISLAND_SLEEPING;
 }

@@ -91,7 +91,7 @@ class Rigidbody : public Component {
     void WakeUp();
 
     /// The solid colliders that make up the body's shape.
-    const std::vector<Collider*>& GetColliders() const { return shapeColliders_; }
+    const std::vector<Collider*>& GetColliders() const;
 
     void OnEnable() override;
     void OnDisable() override;
