@@ -96,6 +96,23 @@ TEST(RigidbodyExplosion, StrengthFallsOffLinearlyFromTheNearestColliderPoint) {
     }
 }
 
+TEST(RigidbodyExplosion, PushesAtTheNearestPointSoAnOffCentreBlastAlsoSpins) {
+    FloatingCube world;
+    world.body.GetTransform().SetPosition({0, 0, 0});
+    // Level with the upper part of the near face: P = (-0.5, 0.4, 0), pushed along +x.
+    world.body.AddExplosionForce(100.0f, {-2.0f, 0.4f, 0}, 0.0f, 0.0f, ForceMode::Impulse);
+    world.Ticks(1);
+    ExpectVectorNear(world.body.GetVelocity(), {50.0f, 0, 0}, 0.02f);
+    // Torque (0, 0.4, 0) x (100, 0, 0) = (0, 0, -40) over the cube's inertia 2 x 1 / 6.
+    ExpectVectorNear(world.body.GetAngularVelocity(), {0, 0, -40.0f / (2.0f / 6.0f)}, 0.5f);
+
+    FloatingCube level;
+    level.body.GetTransform().SetPosition({0, 0, 0});
+    level.body.AddExplosionForce(100.0f, {-2.0f, 0, 0}, 0.0f, 0.0f, ForceMode::Impulse);
+    level.Ticks(1);
+    ExpectVectorNear(level.body.GetAngularVelocity(), {0, 0, 0}, 1e-3f);
+}
+
 TEST(RigidbodyExplosion, InsideTheBodyThePushStartsAtTheCentre) {
     FloatingCube world;
     world.body.GetTransform().SetPosition({0, 0, 0});
@@ -166,6 +183,22 @@ TEST(RigidbodySync, DynamicBodyWritesItsTransformAndIsTeleportedByCode) {
     world.Ticks(1);
     EXPECT_NEAR(ball.GetPosition().x, 4.0f, 1e-4f);
     EXPECT_GT(ball.GetPosition().y, 2.9f);  // moved by code, not snapped back
+}
+
+TEST(RigidbodySync, APushRightAfterATeleportActsWhereTheBodyNowIs) {
+    FloatingCube world;
+    world.Ticks(1);
+    world.body.GetTransform().SetPosition({3, 0, 0});  // moved by code, no tick since
+    world.body.SetAngularVelocity({0, 1, 0});
+    world.body.SetVelocity({1, 0, 0});
+    // Material one unit in front of the new centre moves with the spin: (0,1,0) x (0,0,1).
+    ExpectVectorNear(world.body.GetPointVelocity({3, 0, 1}), {2, 0, 0}, 1e-4f);
+
+    world.body.SetAngularVelocity({0, 0, 0});
+    world.body.AddForceAtPosition({0, 0, 10}, {3, 0, 0}, ForceMode::Impulse);
+    world.Ticks(1);
+    ExpectVectorNear(world.body.GetAngularVelocity(), {0, 0, 0}, 1e-4f);
+    EXPECT_NEAR(world.body.GetVelocity().z, 5.0f, 1e-3f);
 }
 
 TEST(RigidbodySync, SwitchingKinematicOffKeepsTheBodyWhereItIs) {
