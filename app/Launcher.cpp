@@ -2,9 +2,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 
 #include "app/SceneCatalog.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowModule.h"
 
 namespace Larkspindle {
 
@@ -12,6 +20,7 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
+constexpr double TargetFrameRate = 60.0;
 
 void StartFirstScene(Engine::Runtime& runtime, const LaunchOptions& options) {
     const std::string name = options.sceneName.empty() ? "Game" : options.sceneName;
@@ -35,12 +44,83 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     return 0;
 }
 
+/// The window, unless the run is headless or there is no display. Screenshot runs accept an
+/// off-screen GL context, so they work without any display at all.
+std::shared_ptr<Engine::Window> OpenWindow(Engine::Runtime& runtime, const LaunchOptions& options) {
+    if (options.headless) return nullptr;
+    Engine::WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    settings.allowOffscreen = !options.screenshotFile.empty();
+    std::string error;
+    auto window = Engine::Window::Open(settings, error);
+    if (!window) {
+        runtime.GetLog().Info("no window ({}), running headless", error);
+        return nullptr;
+    }
+    runtime.GetLog().Info("window {}x{} on {}, {}", options.windowWidth, options.windowHeight,
+                          window->GetDriverName(), window->GetGlDescription());
+    return window;
+}
+
+/// Frames at the pace of the display; a screenshot run instead steps 1/60 s per frame so that
+/// frame N shows the same moment on every machine, and stops after writing it.
+int RunWindowed(Engine::Runtime& runtime, const LaunchOptions& options) {
+    auto& world = runtime.GetModule<Engine::RenderWorld>();
+    const bool capture = !options.screenshotFile.empty();
+    const int limit = options.frames > 0 ? options.frames : (capture ? 1 : 0);
+    bool written = false;
+    auto subscription = world.ScreenshotFinished.Subscribe(
+        [&](const std::string& path, bool ok) { written = written || (ok && path == options.screenshotFile); });
+    Engine::FramePacer pacer(TargetFrameRate);
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double previous = seconds();
+    for (int frame = 1; !runtime.IsQuitRequested() && (limit == 0 || frame <= limit); ++frame) {
+        if (capture) {
+            if (frame == limit) world.RequestScreenshot(options.screenshotFile);
+            runtime.RunFrame(HeadlessFrameSeconds);
+            continue;
+        }
+        pacer.WaitForNextFrame(seconds());
+        const double now = seconds();
+        pacer.FrameStarted(now);
+        runtime.RunFrame(now - previous, now);
+        previous = now;
+    }
+    if (capture && !written) {
+        std::fprintf(stderr, "screenshot %s was not written\n", options.screenshotFile.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
+    // Module order is frame order: window events feed the input stream, the UI fills its draw
+    // list, the render world draws last.
+    std::shared_ptr<Engine::Window> window = OpenWindow(runtime, options);
+    if (window) {
+        const std::string folder = options.dataDir.empty() ? "." : options.dataDir;
+        runtime.AddModule(std::make_unique<Engine::WindowModule>(runtime, window, folder));
+    }
+    runtime.AddModule(std::make_unique<Engine::InputSystem>());
+    runtime.AddModule(std::make_unique<Engine::UiDrawList>());
+    std::unique_ptr<Engine::RenderBackend> backend;
+    if (window) backend = std::make_unique<Engine::GlRenderBackend>(window);
+    runtime.AddModule(std::make_unique<Engine::RenderWorld>(runtime, std::move(backend)));
     StartFirstScene(runtime, options);
+    if (window) return RunWindowed(runtime, options);
+    if (!options.screenshotFile.empty()) {
+        RunHeadless(runtime, options);
+        std::fprintf(stderr, "--screenshot needs a window (not --headless)\n");
+        return 1;
+    }
     return RunHeadless(runtime, options);
 }
 
