@@ -2,13 +2,21 @@
 
 #include <chrono>
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "app/SceneCatalog.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/WebClient.h"
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/resources/Resources.h"
+#include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
@@ -21,6 +29,19 @@ namespace {
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
 constexpr double TargetFrameRate = 60.0;
+
+// The queue goes first: modules are destroyed in reverse order, and the web client must be
+// gone before the queue it posts to.
+void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
+                        const std::filesystem::path& dataFolder, bool windowed) {
+    auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
+    Engine::ApplicationSettings settings;
+    settings.dataFolder = dataFolder;
+    settings.headless = !windowed;
+    runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+    runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
+    runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+}
 
 void StartFirstScene(Engine::Runtime& runtime, const LaunchOptions& options) {
     const std::string name = options.sceneName.empty() ? "Game" : options.sceneName;
@@ -97,23 +118,37 @@ int RunWindowed(Engine::Runtime& runtime, const LaunchOptions& options) {
     return 0;
 }
 
-}  // namespace
-
-int Launch(const LaunchOptions& options) {
-    Engine::Runtime runtime;
-    runtime.GetLog().SetVerbose(options.verbose);
-    // Module order is frame order: window events feed the input stream, the UI fills its draw
-    // list, the render world draws last.
-    std::shared_ptr<Engine::Window> window = OpenWindow(runtime, options);
+// Module order is frame order: window events feed the input stream, the UI fills its draw list,
+// the render world draws last.
+void AddPresentationModules(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
+                            const std::shared_ptr<Engine::Window>& window) {
     if (window) {
-        const std::string folder = options.dataDir.empty() ? "." : options.dataDir;
-        runtime.AddModule(std::make_unique<Engine::WindowModule>(runtime, window, folder));
+        runtime.AddModule(std::make_unique<Engine::WindowModule>(runtime, window, dataFolder.string()));
     }
     runtime.AddModule(std::make_unique<Engine::InputSystem>());
     runtime.AddModule(std::make_unique<Engine::UiDrawList>());
     std::unique_ptr<Engine::RenderBackend> backend;
     if (window) backend = std::make_unique<Engine::GlRenderBackend>(window);
     runtime.AddModule(std::make_unique<Engine::RenderWorld>(runtime, std::move(backend)));
+}
+
+}  // namespace
+
+int Launch(const LaunchOptions& options) {
+    Engine::Runtime runtime;
+    runtime.GetLog().SetVerbose(options.verbose);
+    std::string folderError;
+    const std::filesystem::path dataFolder =
+        Engine::DataFolder::Prepare(options.dataDir, folderError);
+    if (dataFolder.empty()) {
+        runtime.GetLog().Error("{}", folderError);
+        return 1;
+    }
+    runtime.GetLog().OpenFile(dataFolder);
+    const std::shared_ptr<Engine::Window> window = OpenWindow(runtime, options);
+    AddPlatformModules(runtime, options, dataFolder, window != nullptr);
+    runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    AddPresentationModules(runtime, dataFolder, window);
     StartFirstScene(runtime, options);
     if (window) return RunWindowed(runtime, options);
     if (!options.screenshotFile.empty()) {

@@ -98,7 +98,7 @@ void Scene::RunPendingStarts() {
 }
 
 template <class F>
-void Scene::ForEachLiveComponent(F&& call) {
+void Scene::ForEachLiveComponent(F&& call, bool startedOnly) {
     // Index loops and a size snapshot: objects and components created during the pass wait for
     // the next one.
     const size_t objectCount = objects_.size();
@@ -108,7 +108,9 @@ void Scene::ForEachLiveComponent(F&& call) {
         const size_t componentCount = object.components_.size();
         for (size_t c = 0; c < componentCount && c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
-            if (component.started_ && component.IsActiveAndEnabled()) call(component);
+            if ((component.started_ || !startedOnly) && component.IsActiveAndEnabled()) {
+                call(component);
+            }
             if (&object != objects_[i].get() || !object.IsActiveInHierarchy()) break;
         }
     }
@@ -124,14 +126,15 @@ void Scene::LateUpdate() {
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
 }
 void Scene::SendApplicationPause(bool paused) {
-    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    // Application messages reach every active component, started or not.
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); }, false);
 }
 void Scene::SendApplicationFocus(bool focused) {
-    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); }, false);
 }
 
 void Scene::SendApplicationQuit() {
-    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); }, false);
 }
 
 void Scene::DestroyNow(Component& component) {

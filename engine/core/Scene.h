@@ -63,7 +63,7 @@ private:
     friend class GameObject;
     void QueueStart(Component& component);
     template <class F>
-    void ForEachLiveComponent(F&& call);
+    void ForEachLiveComponent(F&& call, bool startedOnly = true);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);

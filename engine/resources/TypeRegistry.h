@@ -22,6 +22,8 @@ struct TypeInfo {
     std::function<Component&(GameObject&)> addComponent;
     /// Makes a default-constructed instance (assets only).
     std::function<std::shared_ptr<Asset>()> createAsset;
+    /// Swaps the object's transform for this type and returns it (transform types only).
+    std::function<Transform&(GameObject&)> useTransform;
 
     const FieldInfo* FindField(const std::string& fieldName) const;
 };
@@ -37,6 +39,16 @@ public:
         static_assert(std::is_base_of_v<Component, C>);
         TypeInfo info = Describe<C>(std::move(name));
         info.addComponent = [](GameObject& object) -> Component& { return object.AddComponent<C>(); };
+        Add(std::move(info));
+    }
+    /// Registers a Transform subclass under `name`; a node's "transform" member may name it.
+    template <class T>
+    void RegisterTransform(std::string name) {
+        static_assert(std::is_base_of_v<Transform, T>);
+        TypeInfo info = Describe<T>(std::move(name));
+        info.useTransform = [](GameObject& object) -> Transform& {
+            return object.template UseTransform<T>();
+        };
         Add(std::move(info));
     }
     /// Registers asset type A under `name`.

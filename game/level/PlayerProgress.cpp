@@ -13,7 +13,8 @@ std::int64_t PlayerProgress::CurrentUtcMinutes() {
 
 std::unique_ptr<PlayerProgress> PlayerProgress::FromJson(const std::string& json) {
     const Engine::Json stored = Engine::Json::parse(json);
-    if (!stored.is_object()) throw Engine::Json::type_error::create(302, "progress is not an object", &stored);
+    if (!stored.is_object())
+        throw Engine::Json::type_error::create(302, "progress is not an object", &stored);
     auto record = std::make_unique<PlayerProgress>();
     PlayerProgress& progress = *record;
     auto read = [&stored](const char* key, auto& member) {
@@ -55,8 +56,12 @@ void PlayerProgress::SetNextLevel() {
     Announce();
 }
 
-void PlayerProgress::ResetCurrentStep() { _currentStepNumber = 0; }
-void PlayerProgress::IncrementCurrentStep() { ++_currentStepNumber; }
+void PlayerProgress::ResetCurrentStep() {
+    _currentStepNumber = 0;
+}
+void PlayerProgress::IncrementCurrentStep() {
+    ++_currentStepNumber;
+}
 
 void PlayerProgress::IncreaseAttemptsCount() {
     ++_totalAttemptsCount;
@@ -89,8 +94,14 @@ void PlayerProgress::SetCoins(int coins) {
     Announce();
 }
 
-void PlayerProgress::IncrementAbsoluteLevelAddon() { ++_absoluteLevelAddon; }
-void PlayerProgress::StoreAbsoluteLevel() { _storedAbsoluteLevel += _absoluteLevelAddon; }
-void PlayerProgress::ClearAbsoluteLevelAddon() { _absoluteLevelAddon = 0; }
+void PlayerProgress::IncrementAbsoluteLevelAddon() {
+    ++_absoluteLevelAddon;
+}
+void PlayerProgress::StoreAbsoluteLevel() {
+    _storedAbsoluteLevel += _absoluteLevelAddon;
+}
+void PlayerProgress::ClearAbsoluteLevelAddon() {
+    _absoluteLevelAddon = 0;
+}
 
 }  // namespace Bowling

@@ -12,7 +12,7 @@ namespace Bowling {
 /// counters, plus values that live only while the game runs. Stored by PlayerProgressContainer
 /// as compact JSON under the preference key "Progress".
 class PlayerProgress {
-public:
+  public:
     /// A new record: counters 0, country "Undefined", pause stamp = the current minute.
     PlayerProgress();
     PlayerProgress(const PlayerProgress&) = delete;
@@ -30,7 +30,9 @@ public:
     int CurrentLevelForView() const { return _currentlevel + 1; }
     int NextLevelForView() const { return _currentlevel + 2; }
     int CurrentStepNumber() const { return _currentStepNumber; }
-    int CurrentStepNumberView() const { return _currentStepNumber == -1 ? -1 : _currentStepNumber + 1; }
+    int CurrentStepNumberView() const {
+        return _currentStepNumber == -1 ? -1 : _currentStepNumber + 1;
+    }
     int AbsoluteLevel() const { return _absoluteLevelAddon + _storedAbsoluteLevel; }
     bool VibroDisabled() const { return _vibroDisabled != 0; }
     void SetVibroDisabled(bool disabled);
@@ -72,7 +74,7 @@ public:
     /// Whole minutes since 1970-01-01 UTC, now.
     static std::int64_t CurrentUtcMinutes();
 
-private:
+  private:
     void Announce() { OnLevelChanged.Invoke(); }
 
     int _sessionId = 0;

@@ -13,7 +13,7 @@ namespace Bowling {
 /// Owns the one live progress record: loads it lazily from the preference store (key
 /// "Progress") and writes it back, flushed to disk, every time the record announces a change.
 class PlayerProgressContainer {
-public:
+  public:
     /// The preference key of the stored record.
     static constexpr const char* Key = "Progress";
 
@@ -26,7 +26,7 @@ public:
     /// Writes the record under "Progress" and flushes the store.
     void Save();
 
-private:
+  private:
     Engine::PreferenceStore& store_;
     std::unique_ptr<PlayerProgress> _progress;
     Engine::Subscription saveOnChange_;

@@ -5,7 +5,9 @@ namespace Sdk {
 AppMetricaSdk::AppMetricaSdk(const std::filesystem::path& dataFolder)
     : log_(dataFolder, "appmetrica") {}
 
-void AppMetricaSdk::Activate(const std::string& apiKey) { activated_ = !apiKey.empty(); }
+void AppMetricaSdk::Activate(const std::string& apiKey) {
+    activated_ = !apiKey.empty();
+}
 
 void AppMetricaSdk::ReportEvent(const std::string& name, const EventParameters& parameters) {
     log_.Write(name, parameters);

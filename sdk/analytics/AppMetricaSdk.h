@@ -10,7 +10,7 @@ namespace Sdk {
 /// Stand-in for the AppMetrica analytics SDK: activation with an API key from the settings and
 /// event reports, written to `analytics/appmetrica.jsonl`.
 class AppMetricaSdk : public Engine::RuntimeModule {
-public:
+  public:
     explicit AppMetricaSdk(const std::filesystem::path& dataFolder);
 
     /// Starts the SDK with the API key from the integration settings (never logged).
@@ -24,7 +24,7 @@ public:
     /// The file events go to.
     const std::filesystem::path& GetLogPath() const { return log_.GetPath(); }
 
-private:
+  private:
     EventLogFile log_;
     bool activated_ = false;
     int reported_ = 0;

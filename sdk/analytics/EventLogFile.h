@@ -11,7 +11,7 @@ namespace Sdk {
 /// {"name": ..., "parameters": {...}, "time": <milliseconds since 1970 UTC>}. This is how the
 /// stand-ins of the outside analytics services show what the game sent them.
 class EventLogFile {
-public:
+  public:
     EventLogFile(const std::filesystem::path& dataFolder, const std::string& service);
 
     /// Writes one event line and flushes it, so a crash loses nothing already reported.
@@ -19,7 +19,7 @@ public:
     /// Path of the file written to.
     const std::filesystem::path& GetPath() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::ofstream out_;
 };

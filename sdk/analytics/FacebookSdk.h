@@ -17,7 +17,7 @@ namespace Sdk {
 /// (as the real one does after its network round trip), then app events are written to
 /// `analytics/facebook.jsonl`.
 class FacebookSdk : public Engine::RuntimeModule {
-public:
+  public:
     /// `time` must outlive the module (it is the Runtime's clock).
     FacebookSdk(const std::filesystem::path& dataFolder, const Engine::Time& time,
                 double initDelaySeconds = 0.25);
@@ -34,7 +34,7 @@ public:
     /// Completes a pending initialisation once its delay has passed (real time).
     void OnInput() override;
 
-private:
+  private:
     EventLogFile log_;
     const Engine::Time& time_;
     double initDelaySeconds_;

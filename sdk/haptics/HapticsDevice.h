@@ -10,7 +10,7 @@ namespace Sdk {
 /// Stand-in for the phone's haptics package: light, medium and heavy impact pulses. On a
 /// desktop there is no motor; pulses are counted and logged at debug level.
 class HapticsDevice : public Engine::RuntimeModule {
-public:
+  public:
     enum class Impact { Light, Medium, Heavy };
 
     /// `log` must outlive the device (it is the Runtime's log).
@@ -23,7 +23,7 @@ public:
     /// Pulses played so far of every strength.
     int GetTotalCount() const { return counts_[0] + counts_[1] + counts_[2]; }
 
-private:
+  private:
     Engine::Log& log_;
     int counts_[3] = {0, 0, 0};
 };

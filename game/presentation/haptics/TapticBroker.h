@@ -10,7 +10,7 @@ namespace Bowling {
 /// The single entry point for haptic pulses: maps the game's strengths to the device's impact
 /// styles and honours the player's haptics switch. Class-wide, like the switch it carries.
 class TapticBroker {
-public:
+  public:
     /// The player's switch; while true no pulse is played.
     static inline bool TaptickDisabled = false;
 
@@ -20,7 +20,7 @@ public:
     /// The device pulses go to; the application sets it at start-up and clears it at shutdown.
     static void SetDevice(Sdk::HapticsDevice* device) { device_ = device; }
 
-private:
+  private:
     static inline Sdk::HapticsDevice* device_ = nullptr;
 };
 

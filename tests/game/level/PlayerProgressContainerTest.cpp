@@ -11,7 +11,7 @@ using Bowling::PlayerProgressContainer;
 namespace {
 
 class PlayerProgressContainerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("progress-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

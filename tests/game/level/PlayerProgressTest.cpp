@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "game/level/PlayerProgress.h"
 
 using Bowling::PlayerProgress;
@@ -35,16 +34,19 @@ TEST(PlayerProgress, OnlyTheSavedValuesAnnounceAChange) {
         {"ResetCurrentStep", [](PlayerProgress& p) { p.ResetCurrentStep(); }, false},
         {"IncrementCurrentStep", [](PlayerProgress& p) { p.IncrementCurrentStep(); }, false},
         {"IncreaseAttemptsCount", [](PlayerProgress& p) { p.IncreaseAttemptsCount(); }, true},
-        {"ClearSessionAttemptsCount", [](PlayerProgress& p) { p.ClearSessionAttemptsCount(); }, true},
+        {"ClearSessionAttemptsCount", [](PlayerProgress& p) { p.ClearSessionAttemptsCount(); },
+         true},
         {"IncreaseSessionId", [](PlayerProgress& p) { p.IncreaseSessionId(); }, true},
         {"SetCountry", [](PlayerProgress& p) { p.SetCountry("latvia"); }, true},
         {"MarkAsPaused", [](PlayerProgress& p) { p.MarkAsPaused(); }, true},
         {"SetCoins", [](PlayerProgress& p) { p.SetCoins(40); }, true},
         {"SetVibroDisabled", [](PlayerProgress& p) { p.SetVibroDisabled(true); }, true},
-        {"IncrementAbsoluteLevelAddon", [](PlayerProgress& p) { p.IncrementAbsoluteLevelAddon(); }, false},
+        {"IncrementAbsoluteLevelAddon", [](PlayerProgress& p) { p.IncrementAbsoluteLevelAddon(); },
+         false},
         {"StoreAbsoluteLevel", [](PlayerProgress& p) { p.StoreAbsoluteLevel(); }, false},
         {"ClearAbsoluteLevelAddon", [](PlayerProgress& p) { p.ClearAbsoluteLevelAddon(); }, false},
-        {"SetLevelStepName", [](PlayerProgress& p) { p.SetLevelStepName("Stages/Stage_01"); }, false},
+        {"SetLevelStepName", [](PlayerProgress& p) { p.SetLevelStepName("Stages/Stage_01"); },
+         false},
     };
     for (const Case& c : cases) {
         PlayerProgress progress;

@@ -11,7 +11,7 @@ using Impact = Sdk::HapticsDevice::Impact;
 namespace {
 
 class TapticBrokerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TapticBroker::SetDevice(&device);
         TapticBroker::TaptickDisabled = false;
