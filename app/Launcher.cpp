@@ -91,8 +91,9 @@ int RunWindowed(Engine::Runtime& runtime, const LaunchOptions& options) {
     const bool capture = !options.screenshotFile.empty();
     const int limit = options.frames > 0 ? options.frames : (capture ? 1 : 0);
     bool written = false;
-    auto subscription = world.ScreenshotFinished.Subscribe(
-        [&](const std::string& path, bool ok) { written = written || (ok && path == options.screenshotFile); });
+    auto subscription = world.ScreenshotFinished.Subscribe([&](const std::string& path, bool ok) {
+        written = written || (ok && path == options.screenshotFile);
+    });
     Engine::FramePacer pacer(TargetFrameRate);
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&] {
@@ -123,7 +124,8 @@ int RunWindowed(Engine::Runtime& runtime, const LaunchOptions& options) {
 void AddPresentationModules(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
                             const std::shared_ptr<Engine::Window>& window) {
     if (window) {
-        runtime.AddModule(std::make_unique<Engine::WindowModule>(runtime, window, dataFolder.string()));
+        runtime.AddModule(
+            std::make_unique<Engine::WindowModule>(runtime, window, dataFolder.string()));
     }
     runtime.AddModule(std::make_unique<Engine::InputSystem>());
     runtime.AddModule(std::make_unique<Engine::UiDrawList>());

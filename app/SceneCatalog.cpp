@@ -1,10 +1,13 @@
 #include "app/SceneCatalog.h"
 
+#include "app/demos/RenderDemo.h"
+
 namespace Larkspindle {
 
 SceneCatalog SceneCatalog::Standard() {
     SceneCatalog catalog;
     // Each demo adds itself here: catalog.Add("PhysicsDemo", BuildPhysicsDemo);
+    catalog.Add("RenderDemo", BuildRenderDemo);
     return catalog;
 }
 

@@ -5,7 +5,7 @@ namespace Engine {
 /// Keeps a windowed loop at or below the target frame rate when vsync does not (or runs
 /// faster than the target). Times are seconds on one steady clock.
 class FramePacer {
-public:
+  public:
     /// A pacer for `framesPerSecond` (0 or less: no cap).
     explicit FramePacer(double framesPerSecond);
     /// Seconds to wait at `now` before the next frame may start.
@@ -16,7 +16,7 @@ public:
     /// Sleeps the calling thread until the next frame may start.
     void WaitForNextFrame(double now) const;
 
-private:
+  private:
     double period_;
     double nextStart_ = 0.0;
 };

@@ -53,13 +53,15 @@ std::optional<PointerSample> PointerTranslator::Translate(const SDL_Event& event
             if (down == mouseDown_) return std::nullopt;  // repeated press or stray release
             mouseDown_ = down;
             sample.phase = down ? PointerSample::Phase::Down : PointerSample::Phase::Up;
-            sample.position = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            sample.position =
+                FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             return sample;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return std::nullopt;
             sample.phase = PointerSample::Phase::Move;
-            sample.position = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            sample.position =
+                FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             return sample;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -75,7 +77,8 @@ std::optional<PointerSample> PointerTranslator::Translate(const SDL_Event& event
             sample.position = FromNormalised(event.tfinger.x, event.tfinger.y);
             return sample;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -14,14 +14,14 @@ namespace Engine {
 /// from 1 while they touch. Mouse events that SDL synthesises from touches are dropped so a
 /// finger is not seen twice.
 class PointerTranslator {
-public:
+  public:
     /// The window's size in screen coordinates and its drawable size in pixels.
     void SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
     /// The sample for `event`, or nothing when it is not pointer input (or is a move of an
     /// unpressed mouse).
     std::optional<PointerSample> Translate(const SDL_Event& event);
 
-private:
+  private:
     Vector2 FromWindow(float x, float y) const;
     Vector2 FromNormalised(float x, float y) const;
     int FingerId(std::int64_t finger, bool release);

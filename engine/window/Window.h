@@ -21,7 +21,7 @@ struct WindowSettings {
 /// An SDL2 window with a current OpenGL 3.3 core context (loaded through libepoxy). Shared
 /// by the window module and the GL renderer, which must not outlive the context.
 class Window {
-public:
+  public:
     /// Opens the window, or returns nullptr with the reason in `error` (no display, no GL 3.3).
     static std::shared_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     ~Window();
@@ -40,7 +40,7 @@ public:
     std::string GetGlDescription() const;
     SDL_Window* GetSdlWindow() const { return window_; }
 
-private:
+  private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -2,10 +2,10 @@
 
 #include <SDL2/SDL.h>
 
-#include <chrono>
-#include <filesystem>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <chrono>
+#include <filesystem>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
@@ -16,7 +16,9 @@ namespace Engine {
 
 WindowModule::WindowModule(Runtime& runtime, std::shared_ptr<Window> window,
                            std::string screenshotFolder)
-    : runtime_(runtime), window_(std::move(window)), screenshotFolder_(std::move(screenshotFolder)) {
+    : runtime_(runtime),
+      window_(std::move(window)),
+      screenshotFolder_(std::move(screenshotFolder)) {
     RefreshSizes();
 }
 
@@ -39,28 +41,44 @@ void WindowModule::OnInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: runtime_.RequestQuit(); break;
+            case SDL_QUIT:
+                runtime_.RequestQuit();
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) SaveScreenshot();
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSizes(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: runtime_.SendApplicationFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: runtime_.SendApplicationFocus(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: runtime_.SendApplicationPause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: runtime_.SendApplicationPause(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        RefreshSizes();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        runtime_.SendApplicationFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        runtime_.SendApplicationFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        runtime_.SendApplicationPause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        runtime_.SendApplicationPause(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             default:
-                if (auto sample = pointers_.Translate(event); sample && input) input->Enqueue(*sample);
+                if (auto sample = pointers_.Translate(event); sample && input)
+                    input->Enqueue(*sample);
                 break;
         }
     }
 }
 
-void WindowModule::OnFrameEnd() { window_->SwapBuffers(); }
+void WindowModule::OnFrameEnd() {
+    window_->SwapBuffers();
+}
 
 void WindowModule::SaveScreenshot() {
     RenderWorld* world = runtime_.FindModule<RenderWorld>();

@@ -16,7 +16,7 @@ class Window;
 /// components); at the end of the frame it shows the picture. Add it before the input system
 /// so samples arrive in the frame they happened in.
 class WindowModule : public RuntimeModule {
-public:
+  public:
     /// `runtime` outlives the module; screenshots taken with F12 go to `screenshotFolder`.
     WindowModule(Runtime& runtime, std::shared_ptr<Window> window, std::string screenshotFolder);
     ~WindowModule() override;
@@ -27,7 +27,7 @@ public:
     /// Shows the frame.
     void OnFrameEnd() override;
 
-private:
+  private:
     void RefreshSizes();
     void SaveScreenshot();
 

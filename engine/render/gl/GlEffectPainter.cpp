@@ -18,11 +18,14 @@ GlEffectPainter::GlEffectPainter()
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glBindVertexArray(0);
 }
 
@@ -81,7 +84,8 @@ void GlEffectPainter::BuildTrails(const RenderWorld& world, const Camera& camera
         std::vector<Vertex> strip;
         for (size_t i = 0; i < points.size(); ++i) {
             const Vector3 p = points[i].position;
-            const Vector3 along = i + 1 < points.size() ? points[i + 1].position - p : p - points[i - 1].position;
+            const Vector3 along =
+                i + 1 < points.size() ? points[i + 1].position - p : p - points[i - 1].position;
             Vector3 side = Math::Normalized(glm::cross(along, eye - p));
             // Newest point last: age runs from old (1) at the tail to new (0) at the head.
             const float age = trail->AgeOf(points[i], now);
@@ -92,7 +96,8 @@ void GlEffectPainter::BuildTrails(const RenderWorld& world, const Camera& camera
             strip.push_back({p + side, color, {v, 1.0f}});
         }
         for (size_t i = 0; i + 3 < strip.size(); i += 2) {
-            ribbons_.insert(ribbons_.end(), {strip[i], strip[i + 1], strip[i + 3], strip[i], strip[i + 3], strip[i + 2]});
+            ribbons_.insert(ribbons_.end(), {strip[i], strip[i + 1], strip[i + 3], strip[i],
+                                             strip[i + 3], strip[i + 2]});
         }
     }
 }

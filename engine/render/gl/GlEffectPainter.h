@@ -14,7 +14,7 @@ class Camera;
 /// Draws particles as camera-facing soft discs and trails as camera-facing ribbons, blended
 /// over the opaque scene. Geometry is rebuilt every frame. Needs a current GL context.
 class GlEffectPainter {
-public:
+  public:
     GlEffectPainter();
     ~GlEffectPainter();
     GlEffectPainter(const GlEffectPainter&) = delete;
@@ -24,7 +24,7 @@ public:
     void Draw(const RenderWorld& world, const Camera& camera, const Matrix4& view,
               const Matrix4& projection);
 
-private:
+  private:
     struct Vertex {
         Vector3 position;
         Vector4 color;

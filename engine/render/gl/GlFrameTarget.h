@@ -9,7 +9,7 @@ namespace Engine {
 /// a plain texture that screenshots read and the window shows. Drawing off-screen keeps the
 /// pixels ours even when the window is hidden or covered. Needs a current GL context.
 class GlFrameTarget {
-public:
+  public:
     GlFrameTarget() = default;
     ~GlFrameTarget();
     GlFrameTarget(const GlFrameTarget&) = delete;
@@ -29,7 +29,7 @@ public:
     int Height() const { return height_; }
     int Samples() const { return samples_; }
 
-private:
+  private:
     void Free();
     bool Create(int samples);
 

@@ -11,7 +11,7 @@ namespace Engine {
 /// Vertex arrays for meshes, uploaded on first use and freed when the mesh is gone. Needs a
 /// current GL context for its whole life.
 class GlMeshCache {
-public:
+  public:
     /// A mesh on the GPU.
     struct Buffers {
         GLuint vertexArray = 0;
@@ -30,7 +30,7 @@ public:
     /// Frees the buffers of meshes nobody holds any more.
     void DropExpired();
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const Mesh> owner;
         Buffers buffers;

@@ -39,7 +39,9 @@ GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context)
     fallbacks_.SetInt("_LutColors", 32);
 }
 
-GlRenderBackend::~GlRenderBackend() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+GlRenderBackend::~GlRenderBackend() {
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+}
 
 void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
     const Screen& screen = world.GetScreen();

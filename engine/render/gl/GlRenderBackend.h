@@ -21,7 +21,7 @@ class MeshRenderer;
 /// window and can be read back. Creating it needs a current GL context; `context` keeps that
 /// context (the window) alive until the back end is gone.
 class GlRenderBackend final : public RenderBackend {
-public:
+  public:
     explicit GlRenderBackend(std::shared_ptr<const void> context);
     ~GlRenderBackend() override;
 
@@ -35,7 +35,7 @@ public:
     /// Values used for globals nobody set (stylised shadow tints, far fog).
     const ShaderGlobals& GetGlobalFallbacks() const { return fallbacks_; }
 
-private:
+  private:
     struct LightSetup {
         bool shadows = false;
         Matrix4 viewProjection{1.0f};

@@ -59,15 +59,21 @@ GlShaderProgram::GlShaderProgram(const char* vertexSource, const char* fragmentS
     }
 }
 
-GlShaderProgram::~GlShaderProgram() { glDeleteProgram(program_); }
+GlShaderProgram::~GlShaderProgram() {
+    glDeleteProgram(program_);
+}
 
 GLint GlShaderProgram::Location(const std::string& name) const {
     auto it = uniforms_.find(name);
     return it == uniforms_.end() ? -1 : it->second.location;
 }
 
-void GlShaderProgram::Set(const std::string& name, int value) const { glUniform1i(Location(name), value); }
-void GlShaderProgram::Set(const std::string& name, float value) const { glUniform1f(Location(name), value); }
+void GlShaderProgram::Set(const std::string& name, int value) const {
+    glUniform1i(Location(name), value);
+}
+void GlShaderProgram::Set(const std::string& name, float value) const {
+    glUniform1f(Location(name), value);
+}
 void GlShaderProgram::Set(const std::string& name, const Vector2& value) const {
     glUniform2fv(Location(name), 1, glm::value_ptr(value));
 }
@@ -88,7 +94,8 @@ bool GlShaderProgram::IsGlobalName(const std::string& name) {
     if (name.empty()) return false;
     if (name.front() == '_') return true;
     for (char c : name) {
-        if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_')) {
+        if (!(std::isupper(static_cast<unsigned char>(c)) ||
+              std::isdigit(static_cast<unsigned char>(c)) || c == '_')) {
             return false;
         }
     }
@@ -110,7 +117,9 @@ void GlShaderProgram::ApplyGlobals(const ShaderGlobals& globals, const ShaderGlo
     for (const auto& [name, uniform] : uniforms_) {
         if (!IsGlobalName(name)) continue;
         switch (uniform.type) {
-            case GL_FLOAT: glUniform1f(uniform.location, number(name)); break;
+            case GL_FLOAT:
+                glUniform1f(uniform.location, number(name));
+                break;
             case GL_INT:
             case GL_BOOL: {
                 const bool isNumber = globals.HasFloat(name) || fallbacks.HasFloat(name);
@@ -119,7 +128,9 @@ void GlShaderProgram::ApplyGlobals(const ShaderGlobals& globals, const ShaderGlo
                 glUniform1i(uniform.location, value);
                 break;
             }
-            case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, glm::value_ptr(vector(name))); break;
+            case GL_FLOAT_VEC4:
+                glUniform4fv(uniform.location, 1, glm::value_ptr(vector(name)));
+                break;
             case GL_FLOAT_VEC3: {
                 const Vector3 value(vector(name));
                 glUniform3fv(uniform.location, 1, glm::value_ptr(value));
@@ -132,7 +143,8 @@ void GlShaderProgram::ApplyGlobals(const ShaderGlobals& globals, const ShaderGlo
                 ++unit;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     glActiveTexture(GL_TEXTURE0);

@@ -15,7 +15,7 @@ class GlTextureCache;
 /// A linked GLSL program and the uniforms it declares. Needs a current GL context for its
 /// whole life.
 class GlShaderProgram {
-public:
+  public:
     /// Compiles and links; throws std::runtime_error with the driver's message on failure
     /// (the sources are ours, so that is a programming error).
     GlShaderProgram(const char* vertexSource, const char* fragmentSource, std::string name);
@@ -44,7 +44,7 @@ public:
     void ApplyGlobals(const ShaderGlobals& globals, const ShaderGlobals& fallbacks,
                       GlTextureCache& textures, int firstTextureUnit) const;
 
-private:
+  private:
     struct Uniform {
         GLint location = -1;
         GLenum type = 0;

@@ -6,7 +6,7 @@ namespace Engine {
 /// Depth seen from the sun, sampled with hardware comparison so filtered lookups give soft
 /// edges. Needs a current GL context for its whole life.
 class GlShadowMap {
-public:
+  public:
     explicit GlShadowMap(int size);
     ~GlShadowMap();
     GlShadowMap(const GlShadowMap&) = delete;
@@ -17,7 +17,7 @@ public:
     GLuint Texture() const { return texture_; }
     int Size() const { return size_; }
 
-private:
+  private:
     int size_;
     GLuint framebuffer_ = 0;
     GLuint texture_ = 0;

@@ -13,7 +13,7 @@ namespace Engine {
 /// dropped when the renderer asks (images gone or unused for a while). Needs a current GL
 /// context for its whole life.
 class GlTextureCache {
-public:
+  public:
     GlTextureCache();
     ~GlTextureCache();
     GlTextureCache(const GlTextureCache&) = delete;
@@ -24,7 +24,7 @@ public:
     /// Deletes the textures not asked for since the previous call.
     void DropUnused();
 
-private:
+  private:
     struct Entry {
         GLuint texture = 0;
         std::uint64_t version = 0;

@@ -10,9 +10,17 @@ namespace Engine {
 GlUiPainter::GlUiPainter()
     : program_(GlShaderSources::UiVertex, GlShaderSources::UiFragment, "ui") {
     glGenVertexArrays(1, &emptyVertexArray_);
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-GlUiPainter::~GlUiPainter() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+GlUiPainter::~GlUiPainter() {
+    glDeleteSamplers(1, &sampler_);
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+}
 
 void GlUiPainter::Draw(const UiDrawList& list, int width, int height, GlTextureCache& textures) {
     if (list.items.empty()) return;
@@ -25,7 +33,9 @@ void GlUiPainter::Draw(const UiDrawList& list, int width, int height, GlTextureC
     program_.Set("uScreenSize", Vector2(width, height));
     program_.Set("uImage", 0);
     glBindVertexArray(emptyVertexArray_);
+    glBindSampler(0, sampler_);
     for (const UiDrawList::Quad& quad : list.items) DrawQuad(quad, width, height, textures);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -37,8 +47,10 @@ void GlUiPainter::DrawQuad(const UiDrawList::Quad& quad, int width, int height,
     if (quad.clip.width >= 0.0f) {
         if (quad.clip.height <= 0.0f || quad.clip.width == 0.0f) return;  // clipped away entirely
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(std::floor(quad.clip.x)), static_cast<GLint>(std::floor(quad.clip.y)),
-                  static_cast<GLsizei>(std::ceil(quad.clip.width)), static_cast<GLsizei>(std::ceil(quad.clip.height)));
+        glScissor(static_cast<GLint>(std::floor(quad.clip.x)),
+                  static_cast<GLint>(std::floor(quad.clip.y)),
+                  static_cast<GLsizei>(std::ceil(quad.clip.width)),
+                  static_cast<GLsizei>(std::ceil(quad.clip.height)));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

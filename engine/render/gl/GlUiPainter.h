@@ -12,7 +12,7 @@ class GlTextureCache;
 /// Draws the UI's quads over the picture: shapes with smooth edges, horizontal and radial
 /// fills, sprite and text images, scissor clips. Needs a current GL context.
 class GlUiPainter {
-public:
+  public:
     GlUiPainter();
     ~GlUiPainter();
     GlUiPainter(const GlUiPainter&) = delete;
@@ -21,11 +21,12 @@ public:
     /// Draws every quad of `list`, back to front, onto a `width` x `height` picture.
     void Draw(const UiDrawList& list, int width, int height, GlTextureCache& textures);
 
-private:
+  private:
     void DrawQuad(const UiDrawList::Quad& quad, int width, int height, GlTextureCache& textures);
 
     GlShaderProgram program_;
     GLuint emptyVertexArray_ = 0;
+    GLuint sampler_ = 0;  // sprites stop at their edges instead of wrapping
 };
 
 }  // namespace Engine
