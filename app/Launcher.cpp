@@ -7,17 +7,22 @@
 #include <memory>
 
 #include "app/SceneCatalog.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/InputSystem.h"
 #include "engine/net/WebClient.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/random/Random.h"
+#include "engine/render/RegisterRenderTypes.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/resources/Resources.h"
+#include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/AddUiModules.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowModule.h"
@@ -29,6 +34,14 @@ namespace {
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
 constexpr double TargetFrameRate = 60.0;
+
+void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
+    auto random = options.seed ? std::make_unique<Engine::Random>(*options.seed)
+                               : std::make_unique<Engine::Random>();
+    runtime.GetLog().Debug("random seed {}", random->GetSeed());
+    runtime.AddModule(std::move(random));
+}
 
 // The queue goes first: modules are destroyed in reverse order, and the web client must be
 // gone before the queue it posts to.
@@ -119,16 +132,16 @@ int RunWindowed(Engine::Runtime& runtime, const LaunchOptions& options) {
     return 0;
 }
 
-// Module order is frame order: window events feed the input stream, the UI fills its draw list,
-// the render world draws last.
-void AddPresentationModules(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
-                            const std::shared_ptr<Engine::Window>& window) {
-    if (window) {
-        runtime.AddModule(
-            std::make_unique<Engine::WindowModule>(runtime, window, dataFolder.string()));
-    }
-    runtime.AddModule(std::make_unique<Engine::InputSystem>());
-    runtime.AddModule(std::make_unique<Engine::UiDrawList>());
+/// The window's events come first in a frame, so its pointer samples reach the input stream
+/// that the UI reads in the same frame.
+void AddWindowModule(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
+                     const std::shared_ptr<Engine::Window>& window) {
+    if (!window) return;
+    runtime.AddModule(std::make_unique<Engine::WindowModule>(runtime, window, dataFolder.string()));
+}
+
+/// Last of the frame's modules: it draws what everything before it has set up.
+void AddRenderWorld(Engine::Runtime& runtime, const std::shared_ptr<Engine::Window>& window) {
     std::unique_ptr<Engine::RenderBackend> backend;
     if (window) backend = std::make_unique<Engine::GlRenderBackend>(window);
     runtime.AddModule(std::make_unique<Engine::RenderWorld>(runtime, std::move(backend)));
@@ -149,8 +162,17 @@ int Launch(const LaunchOptions& options) {
     runtime.GetLog().OpenFile(dataFolder);
     const std::shared_ptr<Engine::Window> window = OpenWindow(runtime, options);
     AddPlatformModules(runtime, options, dataFolder, window != nullptr);
-    runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
-    AddPresentationModules(runtime, dataFolder, window);
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
+    Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
+    Engine::RegisterRenderTypes(resources.GetTypeRegistry());
+    AddTimingModules(runtime, options);
+    runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    AddWindowModule(runtime, dataFolder, window);
+    // Before any render module: the UI fills the draw list the renderer then draws.
+    Engine::AddUiModules(runtime);
+    AddRenderWorld(runtime, window);
     StartFirstScene(runtime, options);
     if (window) return RunWindowed(runtime, options);
     if (!options.screenshotFile.empty()) {

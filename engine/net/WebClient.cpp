@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -161,6 +162,7 @@ class WebClient::Worker {
     void Configure(Transfer& transfer) {
         CURL* easy = transfer.easy;
         const WebRequest& request = transfer.request;
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols.data());
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols.data());
@@ -197,15 +199,12 @@ class WebClient::Worker {
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(shared_->multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
-            WebRequestId id = 0;
-            for (const auto& [candidate, transfer] : transfers_) {
-                if (transfer->easy == message->easy_handle) id = candidate;
-            }
-            if (id == 0) continue;
-            Transfer& transfer = *transfers_.at(id);
-            Finish(transfer, message->data.result);
-            Post(transfer);
-            Drop(id);
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            if (!transfer) continue;
+            Finish(*transfer, message->data.result);
+            Post(*transfer);
+            Drop(transfer->id);
         }
     }
 
@@ -263,6 +262,7 @@ WebClient::WebClient(MainThreadQueue& queue, Log& log)
       self_(std::make_shared<WebClient*>(this)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     shared_->multi = curl_multi_init();
+    if (!shared_->multi) throw std::runtime_error("libcurl cannot start");
     worker_ =
         std::thread([worker = std::make_shared<Worker>(shared_, queue_, self_)] { worker->Run(); });
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -40,6 +41,43 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
         candidate = fmt::format("{}-{}", base, n);
     }
     return candidate;
+}
+
+// JSON text must be UTF-8; anything else could not be written back.
+bool IsUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        std::uint32_t point = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
 bool FitsInt(const Json& value) {
@@ -120,15 +158,27 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
     return number ? *number : fallback;
 }
 
+bool PreferenceStore::IsStorableKey(std::string_view key) const {
+    if (IsUtf8(key)) return true;
+    log_.Error("Preference not stored: its key is not UTF-8 text");
+    return false;
+}
+
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (!IsStorableKey(key)) return;
+    if (!IsUtf8(value)) {
+        log_.Error("Preference \"{}\" not stored: its text is not UTF-8", key);
+        return;
+    }
     Put(key, std::string(value));
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Put(key, value);
+    if (IsStorableKey(key)) Put(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
+    if (!IsStorableKey(key)) return;
     if (!std::isfinite(value)) {
         log_.Error("Preference \"{}\" not stored: {} cannot be saved", key, value);
         return;

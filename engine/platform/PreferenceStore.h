@@ -38,7 +38,8 @@ class PreferenceStore : public RuntimeModule {
     /// The float under `key`, or `fallback` when the key is missing or holds another type.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
 
-    /// Stores a string; a key that held another type keeps its place and changes type.
+    /// Stores a string; a key that held another type keeps its place and changes type. Keys
+    /// and texts must be UTF-8 (the file is JSON): others are refused and logged.
     void SetString(std::string_view key, std::string_view value);
     /// Stores an integer; a key that held another type keeps its place and changes type.
     void SetInt(std::string_view key, int value);
@@ -72,6 +73,7 @@ class PreferenceStore : public RuntimeModule {
     };
 
     const Value* Find(std::string_view key) const;
+    bool IsStorableKey(std::string_view key) const;
     void Put(std::string_view key, Value value);
     void Load();
     bool ParseInto(const std::string& text, std::string& problem);

@@ -135,15 +135,35 @@ TEST_F(PreferenceStoreTest, DeleteAllIsSavedAsAnEmptyStore) {
     EXPECT_FALSE(Open()->HasKey("Progress"));
 }
 
-TEST_F(PreferenceStoreTest, NonFiniteFloatsAreRefusedAndTheOldValueStays) {
+// Values JSON cannot hold are refused rather than corrupting the file or failing the save.
+TEST_F(PreferenceStoreTest, UnwritableValuesAreRefusedAndTheOldValueStays) {
+    const std::string badUtf8 = "caf\xC3";
+    const std::string surrogate = "\xED\xA0\x80";
+    const std::string overlong = "\xC0\xAF";
     auto store = Open();
     store->SetFloat("interval", 30.0f);
+    store->SetString("name", "Ann");
+    ASSERT_TRUE(store->Save());
+
     store->SetFloat("interval", std::numeric_limits<float>::quiet_NaN());
     store->SetFloat("interval", std::numeric_limits<float>::infinity());
     store->SetFloat("other", -std::numeric_limits<float>::infinity());
+    for (const std::string& text : {badUtf8, surrogate, overlong}) {
+        store->SetString("name", text);
+        store->SetInt(text, 1);
+    }
     EXPECT_EQ(store->GetFloat("interval"), 30.0f);
+    EXPECT_EQ(store->GetString("name"), "Ann");
     EXPECT_FALSE(store->HasKey("other"));
+    EXPECT_FALSE(store->HasKey(badUtf8));
+    EXPECT_FALSE(store->HasUnsavedChanges());
     EXPECT_NE(LogText().find("Preference \"interval\" not stored"), std::string::npos);
+    EXPECT_NE(LogText().find("Preference \"name\" not stored: its text is not UTF-8"),
+              std::string::npos);
+
+    store->SetString("name", "Zoë 日本 🎳");  // real multi-byte text is fine
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(Open()->GetString("name"), "Zoë 日本 🎳");
 }
 
 // Every way a file can go bad: the start must not fail, the store is empty, the file is kept

@@ -1,0 +1,146 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/RuntimeModule.h"
+#include "engine/math/Math.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionObject;
+class btConvexShape;
+class btDiscreteDynamicsWorld;
+class btTransform;
+
+namespace Engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+
+/// The Bullet simulation of a Runtime. At every physics tick it moves kinematic bodies to their
+/// transforms (and teleports dynamic ones that code moved), steps Bullet by exactly the tick,
+/// writes dynamic bodies back to their transforms, then calls OnCollisionEnter and
+/// OnTriggerEnter on the components of the objects involved.
+///
+/// Rules where Bullet leaves a choice:
+/// - contacts need at least one dynamic body: static and kinematic bodies never touch each
+///   other; a trigger reports anything with a rigid body on either side, never another trigger;
+/// - a touching episode starts when two shapes come within a millimetre and ends when Bullet
+///   drops their last contact point; contact enter is called once per pair of bodies (or body
+///   and static collider) per episode, trigger enter once per trigger and collider;
+/// - sweeps report every collider the shape touches at the start with distance 0 and the sweep
+///   origin as point, then the others in order of distance.
+class PhysicsWorld final : public RuntimeModule {
+  public:
+    /// How far a sweep without a distance limit looks.
+    static constexpr float UnlimitedDistance = 10000.0f;
+    /// Marks Bullet objects that are rigid bodies (user pointer: Rigidbody).
+    static constexpr int BodyTag = 1;
+    /// Marks Bullet objects of static colliders and triggers (user pointer: Collider).
+    static constexpr int ColliderTag = 2;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void OnPhysicsTick(float fixedDeltaTime) override;
+
+    Vector3 GetGravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity);
+    /// Switches contacts between two layers off (or on again); both orders at once.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    /// True when objects of the two layers pass through each other.
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+    /// Every collider a sphere of `radius` meets moving from `origin` along `direction` for
+    /// `maxDistance`, including the ones it touches at the start; see the class notes.
+    std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius,
+                                          const Vector3& direction, float maxDistance,
+                                          LayerMask mask = LayerMask::All(),
+                                          bool includeTriggers = true);
+    /// Like SphereCastAll for a box of `halfExtents` turned by `orientation`.
+    std::vector<RaycastHit> BoxCastAll(const Vector3& center, const Vector3& halfExtents,
+                                       const Vector3& direction,
+                                       const Quaternion& orientation = Math::Identity(),
+                                       float maxDistance = UnlimitedDistance,
+                                       LayerMask mask = LayerMask::All(),
+                                       bool includeTriggers = true);
+    /// Every collider overlapping the sphere, each once.
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                         LayerMask mask = LayerMask::All(),
+                                         bool includeTriggers = true);
+
+    /// Brings Bullet up to date with the components (new or changed colliders, bodies and
+    /// joints). Queries and body operations call it; cheap when nothing changed.
+    void Refresh();
+    /// Moves Bullet objects whose transforms code changed since the last tick.
+    void SyncTransforms();
+
+    // Registration, called by the physics components from OnEnable and OnDisable.
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    /// A collider changed between solid and trigger, or the set of bodies changed.
+    void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
+    /// A body's shape needs rebuilding.
+    void MarkBodiesDirty() { bodiesDirty_ = true; }
+    /// Re-applies a body's mass, kinematic and gravity settings.
+    void ReapplySettings(Rigidbody& body);
+    /// Drops a joint's constraint so it is rebuilt from the current poses.
+    void ReleaseConstraint(Joint& joint);
+
+  private:
+    class Dispatcher;
+    struct PendingContact;
+    struct PendingTrigger;
+    using PairKey = std::pair<const void*, const void*>;
+
+    void ResolveAttachments();
+    void RebuildBody(Rigidbody& body);
+    void RebuildStandalone(Collider& collider);
+    void RemoveStandalone(Collider& collider);
+    void BuildJoints();
+    void ApplyPendingMoves();
+    void UpdateLayerBits();
+    void WriteBackDynamicBodies();
+    void CollectEvents(std::vector<PendingContact>& contacts,
+                       std::vector<PendingTrigger>& triggers);
+    void DeliverEvents(const std::vector<PendingContact>& contacts,
+                       const std::vector<PendingTrigger>& triggers);
+    void ForgetPairsOf(const void* a, const void* b = nullptr);
+    bool ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
+    Collider* ResolveCollider(const btCollisionObject& object, int childIndex) const;
+    bool PassesQuery(const Collider& collider, LayerMask mask, bool includeTriggers) const;
+    std::vector<RaycastHit> ShapeCastAll(const btConvexShape& shape, const btTransform& start,
+                                         const Vector3& direction, float maxDistance,
+                                         LayerMask mask, bool includeTriggers);
+    std::vector<std::pair<Collider*, int>> Overlaps(const btConvexShape& shape,
+                                                    const btTransform& pose, LayerMask mask,
+                                                    bool includeTriggers);
+
+    struct BulletParts;
+    std::unique_ptr<BulletParts> bullet_;
+    btDiscreteDynamicsWorld* world_ = nullptr;  // owned by bullet_
+
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::array<std::uint32_t, 32> layerCollisions_{};
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Joint*> joints_;
+    std::set<PairKey> touching_;
+    std::set<PairKey> overlapping_;
+    bool attachmentsDirty_ = false;
+    bool bodiesDirty_ = false;
+    bool jointsDirty_ = false;
+    bool inRefresh_ = false;
+};
+
+}  // namespace Engine

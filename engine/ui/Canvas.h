@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine {
+
+class Graphic;
+class RectTransform;
+class Runtime;
+
+/// What a graphic inherits from the objects above it inside its canvas.
+struct GraphicContext {
+    /// Product of the alphas of the canvas groups above.
+    float alpha = 1.0f;
+    /// Screen rectangle the graphic is clipped to, if any (scroll viewports).
+    std::optional<Rect> clip;
+    /// False when a canvas group above lets pointers through.
+    bool blocksRaycasts = true;
+};
+
+/// Root of a screen-space UI tree. A root canvas covers the screen: its rectangle is the screen
+/// size divided by the scale factor, scaled back up, so its world units are screen pixels.
+/// The scale factor matches a portrait reference resolution by width, by height or by a
+/// logarithmic blend of both. Canvases draw in ascending sorting order (equal orders in scene
+/// order); the one drawn last is hit first.
+class Canvas : public Component {
+  public:
+    /// Resolution the layout is designed for.
+    Vector2 referenceResolution{1080.0f, 1920.0f};
+    /// 0 matches the width, 1 the height, values between blend them.
+    float matchWidthOrHeight = 0.0f;
+    /// Draw order among root canvases.
+    int sortingOrder = 0;
+
+    /// The canvas object's rect transform, or nullptr when the object has a plain transform.
+    RectTransform* GetRectTransform() const;
+    /// Canvas units to screen pixels.
+    float GetScaleFactor() const;
+    /// True when no canvas sits above this one.
+    bool IsRootCanvas() const;
+    /// Sizes and places a root canvas to cover the screen (nested canvases are left alone).
+    void FitToScreen();
+
+    /// Visits the active, enabled graphics of this canvas in draw order (back to front), with
+    /// what they inherit from canvas groups and clipping rectangles above them.
+    void VisitGraphics(const std::function<void(Graphic&, const GraphicContext&)>& visit) const;
+
+    /// Active root canvases of every loaded scene, in draw order (back to front).
+    static std::vector<Canvas*> CollectRootCanvases(Runtime& runtime);
+
+    void Awake() override { FitToScreen(); }
+    void OnEnable() override { FitToScreen(); }
+
+    static void DescribeFields(auto& fields) {
+        fields.Field("referenceResolution", &Canvas::referenceResolution);
+        fields.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        fields.Field("sortingOrder", &Canvas::sortingOrder);
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace Engine {
+
+void ContentSizeFitter::Fit() {
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    const auto* group = GetComponent<VerticalLayoutGroup>();
+    if (!rect || !group || !fitVertical) return;
+    const float wanted = group->GetPreferredHeight();
+    if (rect->GetRect().height != wanted) rect->SetSizeWithCurrentAnchors(1, wanted);
+}
+
+}  // namespace Engine

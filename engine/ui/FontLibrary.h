@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/ui/UiDrawList.h"
+
+struct _TTF_Font;
+
+namespace Engine {
+
+class Log;
+
+/// TrueType fonts opened once per pixel size, and text rendered with them into pixels. Works
+/// without a display. Owned by the UI system; texts borrow it.
+class FontLibrary {
+  public:
+    /// DejaVu Sans from Debian's fonts-dejavu-core.
+    static constexpr const char* DefaultFontPath =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    explicit FontLibrary(Log& log, std::string fontPath = DefaultFontPath);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// Horizontal placement of the lines of a wrapped text.
+    enum class LineAlign { Left, Center, Right };
+
+    /// White text with coverage in alpha (rows bottom-up), wrapped at `wrapWidth` pixels (0: only
+    /// at line breaks); nullptr for an empty text or when the font cannot be opened.
+    std::shared_ptr<ImageData> Render(const std::string& text, int pixelSize, int wrapWidth,
+                                      LineAlign align);
+    /// Height in pixels of one line at `pixelSize`, 0 when the font cannot be opened.
+    int LineHeight(int pixelSize);
+
+  private:
+    _TTF_Font* FontFor(int pixelSize);
+
+    Log& log_;
+    std::string fontPath_;
+    std::map<int, _TTF_Font*> fonts_;
+    bool initialised_ = false;
+    bool reportedFailure_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+const RectTransform* ScrollRect::View() const {
+    if (const RectTransform* view = viewport.Get()) return view;
+    return dynamic_cast<const RectTransform*>(&GetTransform());
+}
+
+ScrollRect::Bounds ScrollRect::ViewBounds() const {
+    const RectTransform* view = View();
+    if (!view) return {};
+    const Rect rect = view->GetRect();
+    return {rect.Min(), rect.Max()};
+}
+
+ScrollRect::Bounds ScrollRect::ContentBounds() const {
+    const RectTransform* view = View();
+    const RectTransform* moved = content.Get();
+    if (!view || !moved) return {};
+    Bounds bounds{Vector2(1e30f), Vector2(-1e30f)};
+    for (const Vector3& corner : moved->GetWorldCorners()) {
+        const Vector2 local(view->InverseTransformPoint(corner));
+        bounds.min = glm::min(bounds.min, local);
+        bounds.max = glm::max(bounds.max, local);
+    }
+    return bounds;
+}
+
+void ScrollRect::MoveContent(const Vector2& offset) {
+    RectTransform* moved = content.Get();
+    const RectTransform* view = View();
+    if (!moved || !view || offset == Vector2(0.0f)) return;
+    // The offset is in view units; the anchored position is in the content parent's units.
+    const Vector3 world = view->TransformDirection(Vector3(offset, 0.0f)) * view->GetLossyScale();
+    const Transform* parent = moved->GetParent();
+    const Vector3 scale = parent ? parent->GetLossyScale() : Vector3(1.0f);
+    const Vector3 local = parent ? parent->InverseTransformDirection(world) / scale : world;
+    moved->SetAnchoredPosition(moved->GetAnchoredPosition() + Vector2(local));
+}
+
+void ScrollRect::Clamp() {
+    if (!content || !View()) return;
+    const Bounds view = ViewBounds();
+    const Bounds inner = ContentBounds();
+    Vector2 offset(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float contentSize = inner.max[axis] - inner.min[axis];
+        const float viewSize = view.max[axis] - view.min[axis];
+        if (contentSize <= viewSize) {
+            // Short content rests at the top (y) or the left (x).
+            offset[axis] =
+                axis == 1 ? view.max[axis] - inner.max[axis] : view.min[axis] - inner.min[axis];
+        } else if (inner.max[axis] < view.max[axis]) {
+            offset[axis] = view.max[axis] - inner.max[axis];
+        } else if (inner.min[axis] > view.min[axis]) {
+            offset[axis] = view.min[axis] - inner.min[axis];
+        }
+    }
+    MoveContent(offset);
+}
+
+float ScrollRect::GetVerticalNormalizedPosition() const {
+    const Bounds view = ViewBounds();
+    const Bounds inner = ContentBounds();
+    const float travel = (inner.max.y - inner.min.y) - (view.max.y - view.min.y);
+    if (travel <= 0.0f) return 1.0f;
+    return std::clamp((view.min.y - inner.min.y) / travel, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    const Bounds view = ViewBounds();
+    const Bounds inner = ContentBounds();
+    const float travel = (inner.max.y - inner.min.y) - (view.max.y - view.min.y);
+    if (travel <= 0.0f) return;
+    const float wantedMin = view.min.y - std::clamp(position, 0.0f, 1.0f) * travel;
+    MoveContent({0.0f, wantedMin - inner.min.y});
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    dragging_ = true;
+    eventData.Use();
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    const RectTransform* view = View();
+    if (!view) return;
+    // Screen pixels to view units.
+    Vector2 delta(view->InverseTransformDirection(Vector3(eventData.delta, 0.0f)) /
+                  view->GetLossyScale());
+    if (!horizontal) delta.x = 0.0f;
+    if (!vertical) delta.y = 0.0f;
+    MoveContent(delta);
+    Clamp();
+    eventData.Use();
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& eventData) {
+    dragging_ = false;
+    eventData.Use();
+}
+
+void ScrollRect::LateUpdate() {
+    Clamp();
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+Text::RenderKey Text::CurrentKey() const {
+    const float scale = GetTransform().GetLossyScale().y;
+    RenderKey key;
+    key.text = text;
+    key.pixelSize = static_cast<int>(std::lround(fontSize * scale));
+    key.alignment = alignment;
+    if (wrap) {
+        if (const RectTransform* rect = GetRectTransform()) {
+            key.wrapWidth = std::max(1, static_cast<int>(std::floor(rect->GetWorldRect().width)));
+        }
+    }
+    return key;
+}
+
+std::shared_ptr<const ImageData> Text::GetRenderedImage() {
+    const RenderKey key = CurrentKey();
+    if (rendered_ && key == renderedKey_) return image_;
+    UiSystem* ui = GetRuntime().FindModule<UiSystem>();
+    if (!ui) return nullptr;
+    const Vector2 align = AnchorFraction(key.alignment);
+    const auto lineAlign = align.x < 0.25f   ? FontLibrary::LineAlign::Left
+                           : align.x > 0.75f ? FontLibrary::LineAlign::Right
+                                             : FontLibrary::LineAlign::Center;
+    image_ = ui->GetFonts().Render(key.text, key.pixelSize, key.wrapWidth, lineAlign);
+    // Each new picture gets a new version so the renderer uploads it again.
+    if (image_) image_->version = nextVersion_++;
+    renderedKey_ = key;
+    rendered_ = true;
+    return image_;
+}
+
+bool Text::Raycast(const Vector2& screenPoint, const GraphicContext& context) const {
+    return !text.empty() && Graphic::Raycast(screenPoint, context);
+}
+
+void Text::Draw(UiDrawList& drawList, const GraphicContext& context) {
+    const std::shared_ptr<const ImageData> image = GetRenderedImage();
+    const RectTransform* rect = GetRectTransform();
+    if (!image || !rect) return;
+    UiDrawList::Quad quad = BaseQuad(context);
+    const Rect area = rect->GetWorldRect();
+    const Vector2 align = AnchorFraction(alignment);
+    const float width = static_cast<float>(image->width);
+    const float height = static_cast<float>(image->height);
+    // Whole pixels keep the glyphs sharp.
+    quad.rect.x = std::round(area.x + (area.width - width) * align.x);
+    quad.rect.y = std::round(area.y + (area.height - height) * align.y);
+    quad.rect.width = width;
+    quad.rect.height = height;
+    quad.image = image;
+    drawList.AddQuad(quad);
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+std::vector<RectTransform*> VerticalLayoutGroup::LaidOutChildren() const {
+    std::vector<RectTransform*> children;
+    for (Transform* child : GetTransform().GetChildren()) {
+        auto* rect = dynamic_cast<RectTransform*>(child);
+        if (!rect || !rect->GetGameObject().IsActiveSelf()) continue;
+        if (const auto* element = rect->GetComponent<LayoutElement>();
+            element && element->IsEnabled() && element->ignoreLayout) {
+            continue;
+        }
+        children.push_back(rect);
+    }
+    return children;
+}
+
+float VerticalLayoutGroup::ChildHeight(const RectTransform& child) const {
+    if (childControlHeight) {
+        if (const auto* element = child.GetComponent<LayoutElement>();
+            element && element->IsEnabled() && element->preferredHeight >= 0.0f) {
+            return element->preferredHeight;
+        }
+    }
+    return child.GetRect().height;
+}
+
+float VerticalLayoutGroup::GetPreferredHeight() const {
+    const std::vector<RectTransform*> children = LaidOutChildren();
+    float height = padding.Vertical();
+    for (const RectTransform* child : children) height += ChildHeight(*child);
+    if (children.size() > 1) height += spacing * static_cast<float>(children.size() - 1);
+    return height;
+}
+
+void VerticalLayoutGroup::Arrange() {
+    const auto* self = dynamic_cast<const RectTransform*>(&GetTransform());
+    if (!self) return;
+    const Rect area = self->GetRect();
+    const Vector2 align = AnchorFraction(childAlignment);
+    const float innerWidth = area.width - padding.Horizontal();
+    // A stack shorter than the group moves down by the alignment's share of the free height.
+    const float freeHeight = area.height - GetPreferredHeight();
+    float top = padding.top + (freeHeight > 0.0f ? freeHeight * (1.0f - align.y) : 0.0f);
+
+    for (RectTransform* child : LaidOutChildren()) {
+        const float height = ChildHeight(*child);
+        const float width = childControlWidth ? innerWidth : child->GetRect().width;
+        const float left = padding.left + (innerWidth - width) * align.x;
+        // Children hang from the group's top-left corner.
+        child->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        child->SetSizeDelta({width, height});
+        const Vector2 pivot = child->GetPivot();
+        child->SetAnchoredPosition({left + pivot.x * width, -(top + (1.0f - pivot.y) * height)});
+        top += height + spacing;
+    }
+}
+
+}  // namespace Engine

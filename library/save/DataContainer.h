@@ -1,0 +1,122 @@
+#pragma once
+#include <concepts>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "library/save/SaveSystemError.h"
+#include "library/save/Saveable.h"
+
+namespace Engine {
+class Log;
+}
+
+namespace TorvaneCommon::SaveSystem {
+
+/// A record type the container can hold: derived through `Saveable<T>` and default-constructible.
+template <class T>
+concept SaveableRecord = std::derived_from<T, Saveable<T>> && std::default_initializable<T>;
+
+/// Holds one instance per registered record type and keeps each in its file "Saves/<Type>.sav"
+/// under the persistent data folder. Registration loads the file, or writes the record's
+/// defaults when there is none; `Save` rewrites every file. Every file is replaced through a
+/// temporary file and a rename, so an interrupted write leaves the old or the new file whole.
+/// A file that cannot be read is kept aside under a new name, logged, and replaced by the
+/// record's defaults.
+class DataContainer {
+  public:
+    /// Extension of every record file.
+    static constexpr std::string_view FileExtension = ".sav";
+
+    /// Saves under `persistentDataFolder`/Saves. `log` must outlive the container.
+    DataContainer(std::filesystem::path persistentDataFolder, Engine::Log& log);
+
+    /// Registers `saveable` under T and loads T's file at once. Returns the container so that
+    /// registrations chain. Fails when T is already registered (the first entry stays).
+    template <SaveableRecord T>
+    DataContainer& RegisterSaveable(std::unique_ptr<T> saveable) {
+        if (!saveable)
+            throw SaveSystemError(
+                fmt::format("{} registered without an instance", T::SaveType.qualifiedName));
+        if (Find(typeid(T))) {
+            throw SaveSystemError(
+                fmt::format("{} already exist in container.", T::SaveType.qualifiedName));
+        }
+        // A loaded file is rebuilt as T, so an instance of a type derived from T would lose
+        // its own members on the next run.
+        if (typeid(*saveable) != typeid(T)) {
+            throw SaveSystemError(fmt::format("{} registered with an instance of another type",
+                                              T::SaveType.qualifiedName));
+        }
+        registeredSaveable_.push_back(Entry{typeid(T), std::move(saveable), &Create<T>, &Read<T>});
+        Load(registeredSaveable_.back());
+        return *this;
+    }
+    /// Registers a new T (see above).
+    template <SaveableRecord T>
+    DataContainer& RegisterSaveable() {
+        return RegisterSaveable(std::make_unique<T>());
+    }
+
+    /// The instance currently held under T; valid until T is loaded again. Fetch it on every
+    /// use: a load replaces it. Fails when T is not registered.
+    template <SaveableRecord T>
+    T& GetData() const {
+        const Entry* entry = Find(typeid(T));
+        if (!entry)
+            throw SaveSystemError(
+                fmt::format("not found {} in container", T::SaveType.qualifiedName));
+        return static_cast<T&>(*entry->instance);
+    }
+
+    /// Writes every registered record to its file, in registration order. A failure is raised
+    /// at once: the files written before it stay written, the later ones are not touched.
+    void Save();
+    /// Loads every registered record again, in registration order, as registration does.
+    void LoadAll();
+
+    /// The folder of the record files: the persistent data folder joined with "Saves".
+    std::filesystem::path SaveLocation() const;
+    /// Full path of `record`'s file.
+    std::filesystem::path GetContainerPath(const SaveableBase& record) const;
+    /// File name of `record` without extension: the short name of its concrete type.
+    static std::string GetContainerName(const SaveableBase& record);
+
+  private:
+    struct Entry {
+        std::type_index type;
+        std::unique_ptr<SaveableBase> instance;
+        std::unique_ptr<SaveableBase> (*create)();
+        std::unique_ptr<SaveableBase> (*read)(std::string_view text);
+    };
+
+    template <class T>
+    static std::unique_ptr<SaveableBase> Create() {
+        return std::make_unique<T>();
+    }
+    template <class T>
+    static std::unique_ptr<SaveableBase> Read(std::string_view text) {
+        return Saveable<T>::Deserialize(text);
+    }
+
+    const Entry* Find(std::type_index type) const;
+    void Load(Entry& entry);
+    void LoadSaveFile(Entry& entry, const std::filesystem::path& path);
+    void CreateNewSaveFile(SaveableBase& record);
+    void StartFromDefaults(Entry& entry, const std::filesystem::path& path,
+                           const std::string& reason);
+    void SaveContainer(const SaveableBase& record);
+    void EnsureSaveLocation() const;
+
+    std::filesystem::path persistentDataFolder_;
+    Engine::Log& log_;
+    std::vector<Entry> registeredSaveable_;
+};
+
+}  // namespace TorvaneCommon::SaveSystem

@@ -1,0 +1,18 @@
+#pragma once
+#include <string_view>
+
+#include "engine/resources/Json.h"
+
+namespace TorvaneCommon::SaveSystem {
+
+/// Checks the shape of save-file text on the way in. Failures raise `SaveFormatError`.
+class SaveFileReader {
+  public:
+    /// Parses the whole text as one JSON value; a byte-order mark is skipped, and a name that
+    /// appears twice in one object makes the text unreadable rather than silently dropping one.
+    static Engine::Json Parse(std::string_view text);
+    /// Requires `value` to be an object whose first member is "$type" with exactly `typeName`.
+    static void ExpectTypedObject(const Engine::Json& value, std::string_view typeName);
+};
+
+}  // namespace TorvaneCommon::SaveSystem

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+
+using namespace Engine;
+using PhysicsTest::PhysicsTestScene;
+
+namespace {
+
+struct ContactLog : Component {
+    struct Entry {
+        std::string other;
+        std::string otherTag;
+        Vector3 relativeVelocity;
+        int contactCount;
+        Vector3 firstPoint;
+    };
+    std::vector<Entry> contacts;
+    std::vector<std::string> triggers;
+
+    void OnCollisionEnter(const Collision& collision) override {
+        contacts.push_back({collision.gameObject->GetName(), collision.gameObject->GetTag(),
+                            collision.relativeVelocity, collision.GetContactCount(),
+                            collision.GetContact(0).point});
+    }
+    void OnTriggerEnter(Collider& other) override {
+        triggers.push_back(other.GetHitObject().GetName());
+    }
+};
+
+}  // namespace
+
+TEST(ContactEnter, FiresOncePerPairWithTheOthersTagVelocityAndPoints) {
+    PhysicsTestScene world;
+    GameObject& floor = world.Floor();
+    floor.SetTag("Ground");
+    auto& floorLog = floor.AddComponent<ContactLog>();
+    Rigidbody& ball = world.Ball("Ball", {0, 1.5f, 0}, false);
+    ball.GetGameObject().SetTag("Ball");
+    auto& ballLog = ball.GetGameObject().AddComponent<ContactLog>();
+
+    world.Seconds(2.0f);  // falls 1 unit, lands and rests
+
+    ASSERT_EQ(ballLog.contacts.size(), 1u);
+    EXPECT_EQ(ballLog.contacts[0].other, "Floor");
+    EXPECT_EQ(ballLog.contacts[0].otherTag, "Ground");
+    // Falling at about sqrt(2 g h) = 4.4: the floor comes up at the ball.
+    EXPECT_NEAR(ballLog.contacts[0].relativeVelocity.y, 4.4f, 0.4f);
+    EXPECT_GE(ballLog.contacts[0].contactCount, 1);
+    EXPECT_NEAR(ballLog.contacts[0].firstPoint.y, 0.0f, 0.05f);
+
+    ASSERT_EQ(floorLog.contacts.size(), 1u);
+    EXPECT_EQ(floorLog.contacts[0].otherTag, "Ball");
+    EXPECT_NEAR(floorLog.contacts[0].relativeVelocity.y, -4.4f, 0.4f);
+}
+
+TEST(ContactEnter, StartsAgainAfterThePairSeparated) {
+    PhysicsTestScene world;
+    world.Floor();
+    Rigidbody& ball = world.Ball("Ball", {0, 0.6f, 0}, false);
+    auto& log = ball.GetGameObject().AddComponent<ContactLog>();
+    world.Seconds(1.0f);
+    ASSERT_EQ(log.contacts.size(), 1u);
+    ball.SetVelocity({0, 6, 0});  // hops up and lands again
+    world.Seconds(3.0f);
+    EXPECT_EQ(log.contacts.size(), 2u);
+}
+
+TEST(ContactEnter, NeverBetweenBodiesThatAreNotDynamic) {
+    struct Case {
+        const char* name;
+        bool moverKinematic;
+        bool standingKinematic;
+        size_t expected;
+    };
+    const Case cases[] = {
+        {"kinematic into kinematic", true, true, 0},
+        {"kinematic into dynamic", true, false, 1},
+        {"dynamic into kinematic", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        PhysicsTestScene world;
+        Rigidbody& standing = world.Ball("Standing", {2, 5, 0}, c.standingKinematic);
+        standing.SetUseGravity(false);
+        auto& log = standing.GetGameObject().AddComponent<ContactLog>();
+        Rigidbody& mover = world.Ball("Mover", {0, 5, 0}, c.moverKinematic);
+        mover.SetUseGravity(false);
+        for (int i = 0; i < 30; ++i) {
+            if (c.moverKinematic) {
+                mover.GetTransform().Translate({0.1f, 0, 0});
+            } else {
+                mover.SetVelocity({5, 0, 0});
+            }
+            world.Ticks(1);
+        }
+        EXPECT_EQ(log.contacts.size(), c.expected) << c.name;
+    }
+}
+
+TEST(ContactEnter, IgnoredLayersPassThroughEachOther) {
+    PhysicsTestScene world;
+    GameObject& floor = world.Floor();
+    floor.SetLayer(3);
+    Rigidbody& ball = world.Ball("Ball", {0, 1, 0}, false);
+    ball.GetGameObject().SetLayer(5);
+    world.physics.IgnoreLayerCollision(5, 3);
+    EXPECT_TRUE(world.physics.GetIgnoreLayerCollision(3, 5));
+    auto& log = ball.GetGameObject().AddComponent<ContactLog>();
+    world.Seconds(1.0f);
+    EXPECT_TRUE(log.contacts.empty());
+    EXPECT_LT(ball.GetPosition().y, -1.0f);  // fell through the floor
+    EXPECT_THROW(world.physics.IgnoreLayerCollision(32, 0), std::out_of_range);
+}
+
+TEST(ContactEnter, CallbacksMayChangeBodies) {
+    // A kinematic pin set loose from inside its own contact call, as skittles do.
+    struct LooseOnContact : Component {
+        std::vector<std::string> others;
+        void OnCollisionEnter(const Collision& collision) override {
+            others.push_back(collision.gameObject->GetName());
+            GetComponent<Rigidbody>()->SetKinematic(false);
+        }
+    };
+    PhysicsTestScene world;
+    world.Floor();
+    Rigidbody& pin = world.Pin("Pin", {0, 0, 0}, true);
+    auto& loose = pin.GetGameObject().AddComponent<LooseOnContact>();
+    Rigidbody& ball = world.Ball("Ball", {-2, 0.6f, 0}, false);
+    ball.SetVelocity({6, 0, 0});
+    world.Seconds(2.0f);
+    // The kinematic pin never touched the floor; once loose it lands on it.
+    EXPECT_EQ(loose.others, (std::vector<std::string>{"Ball", "Floor"}));
+    EXPECT_FALSE(pin.IsKinematic());
+    EXPECT_GT(Math::Angle(pin.GetTransform().Up(), Math::Up()), 30.0f);
+}
+
+TEST(TriggerEnter, FiresOnceWhenAKinematicBallEnters) {
+    PhysicsTestScene world;
+    GameObject& zone = world.StaticBox("Zone", {3, 0, 0}, {2, 2, 2});
+    zone.GetComponent<BoxCollider>()->SetTrigger(true);
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+    Rigidbody& ball = world.Ball("Ball", {0, 0, 0}, true);
+    auto& ballLog = ball.GetGameObject().AddComponent<ContactLog>();
+
+    for (int i = 0; i < 60; ++i) {  // passes right through the zone and out
+        ball.GetTransform().Translate({0.1f, 0, 0});
+        world.Ticks(1);
+        if (i == 5) {
+            EXPECT_TRUE(zoneLog.triggers.empty());  // still 1.5 away
+        }
+    }
+    EXPECT_EQ(zoneLog.triggers, std::vector<std::string>{"Ball"});
+    EXPECT_EQ(ballLog.triggers, std::vector<std::string>{"Zone"});
+    EXPECT_TRUE(zoneLog.contacts.empty());
+    EXPECT_TRUE(ballLog.contacts.empty());
+}
+
+TEST(TriggerEnter, StaticCollidersDoNotTriggerWithoutABody) {
+    PhysicsTestScene world;
+    GameObject& zone = world.StaticBox("Zone", {0, 0, 0}, {2, 2, 2});
+    zone.GetComponent<BoxCollider>()->SetTrigger(true);
+    auto& log = zone.AddComponent<ContactLog>();
+    world.StaticBox("Wall", {0.5f, 0, 0}, {1, 1, 1});
+    world.Ticks(3);
+    EXPECT_TRUE(log.triggers.empty());
+}
