@@ -269,6 +269,11 @@ WebClient::WebClient(MainThreadQueue& queue, Log& log)
 
 WebClient::~WebClient() {
     self_.reset();  // answers still in the queue now find nobody and are dropped
+    for (auto& [id, source] : awaited_) {
+        WebResponse cancelled;
+        cancelled.error = "cancelled: the web client shut down";
+        source->TrySetResult(std::move(cancelled));
+    }
     {
         std::lock_guard lock(shared_->mutex);
         shared_->stopping = true;
@@ -317,6 +322,23 @@ WebRequestId WebClient::Post(std::string url, std::string body, std::string cont
     return Send(std::move(request), std::move(onDone));
 }
 
+Awaitable<WebResponse> WebClient::SendAsync(WebRequest request) {
+    auto source = std::make_shared<CompletionSource<WebResponse>>();
+    Awaitable<WebResponse> answer = source->GetAwaitable();
+    const WebRequestId id = Send(std::move(request), [source](const WebResponse& response) {
+        source->TrySetResult(response);
+    });
+    awaited_.emplace(id, std::move(source));
+    return answer;
+}
+
+Awaitable<WebResponse> WebClient::GetAsync(std::string url, double timeoutSeconds) {
+    WebRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeoutSeconds;
+    return SendAsync(std::move(request));
+}
+
 void WebClient::Cancel(WebRequestId id) {
     if (callbacks_.erase(id) == 0) return;
     {
@@ -331,6 +353,7 @@ void WebClient::Deliver(WebRequestId id, const WebResponse& response) {
     if (it == callbacks_.end()) return;  // cancelled meanwhile
     Callback callback = std::move(it->second);
     callbacks_.erase(it);
+    awaited_.erase(id);
     if (!response.IsSuccess()) log_.Debug("Web request {} failed: {}", id, response.error);
     if (callback) callback(response);
 }

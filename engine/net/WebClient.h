@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebResponse.h"
+#include "engine/routines/CompletionSource.h"
 #include "engine/threading/MainThreadQueue.h"
 
 namespace Engine {
@@ -43,6 +44,13 @@ class WebClient : public RuntimeModule {
     /// Starts a POST of `body` with the given media type to `url`.
     WebRequestId Post(std::string url, std::string body, std::string contentType,
                       double timeoutSeconds, Callback onDone);
+    /// Starts `request` for a routine: `co_await client.SendAsync(request)` yields the answer on
+    /// the main thread. Requests still outstanding when the client shuts down yield a
+    /// connection error ("cancelled") instead of leaving their routine waiting.
+    Awaitable<WebResponse> SendAsync(WebRequest request);
+    /// Awaitable GET of `url` with a time-out in seconds (0: none).
+    Awaitable<WebResponse> GetAsync(std::string url, double timeoutSeconds);
+
     /// Stops a request; its callback will not run. Unknown or finished ids are ignored.
     void Cancel(WebRequestId id);
     /// Requests whose callback has not run yet.
@@ -58,6 +66,8 @@ class WebClient : public RuntimeModule {
     Log& log_;
     std::shared_ptr<Shared> shared_;  // the inbox the worker reads
     std::unordered_map<WebRequestId, Callback> callbacks_;
+    // Answers awaited by routines, settled as cancelled if the client goes first.
+    std::unordered_map<WebRequestId, std::shared_ptr<CompletionSource<WebResponse>>> awaited_;
     WebRequestId nextId_ = 1;
     // Completions check this on the main thread before calling in, so that answers still in
     // the queue when the client is gone are dropped.

@@ -268,6 +268,7 @@ GameObject& Resources::Instantiate(const Template& source, const InstantiateOpti
     root.SetName(root.GetName() + "(Clone)");
     ApplyWorldPose(root, options);
     builder.ApplyFields();
+    if (options.beforeWake) options.beforeWake(root);
     builder.Finish();
     return root;
 }

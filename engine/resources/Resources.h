@@ -11,6 +11,7 @@
 #include "engine/core/RuntimeModule.h"
 #include "engine/math/Math.h"
 #include "engine/resources/Asset.h"
+#include "engine/resources/InstantiateOptions.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Template.h"
@@ -21,16 +22,6 @@ namespace Engine {
 
 class Runtime;
 class Scene;
-
-/// Where an instance goes and, optionally, its world pose. Without a pose the root keeps the
-/// local pose of its template (relative to the parent).
-struct InstantiateOptions {
-    Transform* parent = nullptr;
-    std::optional<Vector3> position;
-    std::optional<Quaternion> rotation;
-    /// Scene of a root instance; null means the parent's scene, else the active scene.
-    Scene* scene = nullptr;
-};
 
 /// The designer content under the assets folder: assets and templates loaded by resource path
 /// (cached and shared), instances built from templates or copied from live objects, and the

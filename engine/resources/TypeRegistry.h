@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/di/DiContainer.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/FieldCodec.h"
 #include "engine/resources/FieldList.h"
@@ -22,6 +23,8 @@ struct TypeInfo {
     std::function<Component&(GameObject&)> addComponent;
     /// Makes a default-constructed instance (assets only).
     std::function<std::shared_ptr<Asset>()> createAsset;
+    /// Calls the component's Construct with its dependencies (components with one only).
+    std::function<void(Component&, DiContainer&)> construct;
     /// Swaps the object's transform for this type and returns it (transform types only).
     std::function<Transform&(GameObject&)> useTransform;
 
@@ -39,6 +42,11 @@ public:
         static_assert(std::is_base_of_v<Component, C>);
         TypeInfo info = Describe<C>(std::move(name));
         info.addComponent = [](GameObject& object) -> Component& { return object.AddComponent<C>(); };
+        if constexpr (Detail::HasConstructMember<C>) {
+            info.construct = [](Component& component, DiContainer& container) {
+                Detail::CallConstruct(static_cast<C&>(component), container);
+            };
+        }
         Add(std::move(info));
     }
     /// Registers a Transform subclass under `name`; a node's "transform" member may name it.
