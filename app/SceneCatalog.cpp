@@ -1,5 +1,6 @@
 #include "app/SceneCatalog.h"
 
+#include "app/demos/PhysicsDemo.h"
 #include "app/demos/RenderDemo.h"
 
 namespace Larkspindle {
@@ -7,6 +8,7 @@ namespace Larkspindle {
 SceneCatalog SceneCatalog::Standard() {
     SceneCatalog catalog;
     // Each demo adds itself here: catalog.Add("PhysicsDemo", BuildPhysicsDemo);
+    catalog.Add("PhysicsDemo", BuildPhysicsDemo);
     catalog.Add("RenderDemo", BuildRenderDemo);
     return catalog;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/ResourceError.h"
@@ -73,62 +75,60 @@ void Animator::LoadController(std::shared_ptr<AnimatorController> controller) {
     SetController(std::move(controller));
 }
 
-Animator::ParameterValue* Animator::FindValue(std::string_view name, AnimatorParameterType type,
-                                              const char* action) {
-    return const_cast<ParameterValue*>(std::as_const(*this).FindValue(name, type, action));
+int Animator::StringToHash(std::string_view name) {
+    return AnimatorGraph::HashName(name);
 }
 
-const Animator::ParameterValue* Animator::FindValue(std::string_view name,
-                                                    AnimatorParameterType type,
+Animator::ParameterValue* Animator::FindValue(ParameterKey key, AnimatorParameterType type,
+                                              const char* action) {
+    return const_cast<ParameterValue*>(std::as_const(*this).FindValue(key, type, action));
+}
+
+const Animator::ParameterValue* Animator::FindValue(ParameterKey key, AnimatorParameterType type,
                                                     const char* action) const {
-    const int index = graph_ ? graph_->FindParameter(name) : -1;
+    int index = -1;
+    if (graph_) index = key.byId ? graph_->FindParameter(key.id) : graph_->FindParameter(key.name);
+    const std::string label = key.byId ? fmt::format("#{}", key.id) : std::string(key.name);
     if (index < 0) {
         GetRuntime().GetLog().Error("Animator on '{}': {} of unknown parameter '{}'",
-                                    GetGameObject().GetName(), action, name);
+                                    GetGameObject().GetName(), action, label);
         return nullptr;
     }
     if (graph_->Parameters()[index].type != type) {
         GetRuntime().GetLog().Error("Animator on '{}': {} of parameter '{}', which is a {}",
-                                    GetGameObject().GetName(), action, name,
+                                    GetGameObject().GetName(), action, label,
                                     TypeName(graph_->Parameters()[index].type));
         return nullptr;
     }
     return &values_[index];
 }
 
-void Animator::SetTrigger(std::string_view name) {
-    if (auto* value = FindValue(name, AnimatorParameterType::Trigger, "SetTrigger"))
-        value->flag = true;
+void Animator::SetTriggerFlag(ParameterKey key, bool set) {
+    if (auto* value =
+            FindValue(key, AnimatorParameterType::Trigger, set ? "SetTrigger" : "ResetTrigger"))
+        value->flag = set;
 }
-void Animator::ResetTrigger(std::string_view name) {
-    if (auto* value = FindValue(name, AnimatorParameterType::Trigger, "ResetTrigger"))
-        value->flag = false;
-}
-bool Animator::GetTrigger(std::string_view name) const {
-    const auto* value = FindValue(name, AnimatorParameterType::Trigger, "GetTrigger");
+bool Animator::ReadFlag(ParameterKey key, bool trigger) const {
+    const auto* value = trigger ? FindValue(key, AnimatorParameterType::Trigger, "GetTrigger")
+                                : FindValue(key, AnimatorParameterType::Bool, "GetBool");
     return value && value->flag;
 }
-void Animator::SetBool(std::string_view name, bool value) {
-    if (auto* slot = FindValue(name, AnimatorParameterType::Bool, "SetBool")) slot->flag = value;
+void Animator::WriteBool(ParameterKey key, bool value) {
+    if (auto* slot = FindValue(key, AnimatorParameterType::Bool, "SetBool")) slot->flag = value;
 }
-bool Animator::GetBool(std::string_view name) const {
-    const auto* value = FindValue(name, AnimatorParameterType::Bool, "GetBool");
-    return value && value->flag;
+void Animator::WriteFloat(ParameterKey key, float value) {
+    if (auto* slot = FindValue(key, AnimatorParameterType::Float, "SetFloat")) slot->number = value;
 }
-void Animator::SetFloat(std::string_view name, float value) {
-    if (auto* slot = FindValue(name, AnimatorParameterType::Float, "SetFloat"))
-        slot->number = value;
-}
-float Animator::GetFloat(std::string_view name) const {
-    const auto* value = FindValue(name, AnimatorParameterType::Float, "GetFloat");
+float Animator::ReadFloat(ParameterKey key) const {
+    const auto* value = FindValue(key, AnimatorParameterType::Float, "GetFloat");
     return value ? value->number : 0.0f;
 }
-void Animator::SetInteger(std::string_view name, int value) {
-    if (auto* slot = FindValue(name, AnimatorParameterType::Int, "SetInteger"))
+void Animator::WriteInteger(ParameterKey key, int value) {
+    if (auto* slot = FindValue(key, AnimatorParameterType::Int, "SetInteger"))
         slot->integer = value;
 }
-int Animator::GetInteger(std::string_view name) const {
-    const auto* value = FindValue(name, AnimatorParameterType::Int, "GetInteger");
+int Animator::ReadInteger(ParameterKey key) const {
+    const auto* value = FindValue(key, AnimatorParameterType::Int, "GetInteger");
     return value ? value->integer : 0;
 }
 bool Animator::HasParameter(std::string_view name) const {
@@ -374,16 +374,16 @@ void Animator::Update() {
     if (!graph_) return;
     const double seconds = std::max(0.0f, GetRuntime().GetTime().DeltaTime() * speed);
     const std::uint64_t epochAtStart = epoch_;
-    std::vector<EventWindow> windows(layers_.size());
+    windows_.resize(layers_.size());
     for (int layer = 0; layer < GetLayerCount(); ++layer) {
         TryTransition(layer);
         if (epoch_ != epochAtStart) return;  // a state-start listener swapped the controller
-        windows[layer] = Advance(layer, seconds);
+        windows_[layer] = Advance(layer, seconds);
     }
     for (int layer = 0; layer < GetLayerCount(); ++layer) ApplyPose(layer);
     for (int layer = 0; layer < GetLayerCount(); ++layer) {
-        if (!StillPlaying(layer, windows[layer].generation, epochAtStart)) continue;
-        FireEvents(layer, windows[layer]);
+        if (!StillPlaying(layer, windows_[layer].generation, epochAtStart)) continue;
+        FireEvents(layer, windows_[layer]);
         if (epoch_ != epochAtStart) return;
     }
 }

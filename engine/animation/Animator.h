@@ -44,18 +44,37 @@ class Animator : public Component {
     /// that fails its checks is logged and plays nothing.
     void SetController(std::shared_ptr<AnimatorController> controller);
 
+    /// The id of a parameter name, for callers that look names up once ("IsMoving" for every
+    /// walking figure); each setter and getter takes the name or its id.
+    static int StringToHash(std::string_view name);
+
     /// Sets a trigger; it stays set until a transition uses it or it is reset.
-    void SetTrigger(std::string_view name);
+    void SetTrigger(std::string_view name) { SetTriggerFlag(ParameterKey(name), true); }
+    void SetTrigger(int id) { SetTriggerFlag(ParameterKey(id), true); }
     /// Clears a trigger.
-    void ResetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name) { SetTriggerFlag(ParameterKey(name), false); }
+    void ResetTrigger(int id) { SetTriggerFlag(ParameterKey(id), false); }
     /// Whether a trigger is set and not yet used.
-    bool GetTrigger(std::string_view name) const;
-    void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
+    bool GetTrigger(std::string_view name) const { return ReadFlag(ParameterKey(name), true); }
+    bool GetTrigger(int id) const { return ReadFlag(ParameterKey(id), true); }
+    /// Sets a bool parameter.
+    void SetBool(std::string_view name, bool value) { WriteBool(ParameterKey(name), value); }
+    void SetBool(int id, bool value) { WriteBool(ParameterKey(id), value); }
+    /// A bool parameter's value (false when unknown).
+    bool GetBool(std::string_view name) const { return ReadFlag(ParameterKey(name), false); }
+    bool GetBool(int id) const { return ReadFlag(ParameterKey(id), false); }
+    /// Sets a float parameter.
+    void SetFloat(std::string_view name, float value) { WriteFloat(ParameterKey(name), value); }
+    void SetFloat(int id, float value) { WriteFloat(ParameterKey(id), value); }
+    /// A float parameter's value (0 when unknown).
+    float GetFloat(std::string_view name) const { return ReadFloat(ParameterKey(name)); }
+    float GetFloat(int id) const { return ReadFloat(ParameterKey(id)); }
+    /// Sets an int parameter.
+    void SetInteger(std::string_view name, int value) { WriteInteger(ParameterKey(name), value); }
+    void SetInteger(int id, int value) { WriteInteger(ParameterKey(id), value); }
+    /// An int parameter's value (0 when unknown).
+    int GetInteger(std::string_view name) const { return ReadInteger(ParameterKey(name)); }
+    int GetInteger(int id) const { return ReadInteger(ParameterKey(id)); }
     /// True when the controller declares a parameter of that name.
     bool HasParameter(std::string_view name) const;
 
@@ -104,10 +123,25 @@ class Animator : public Component {
         std::uint64_t generation = 0;
     };
 
-    ParameterValue* FindValue(std::string_view name, AnimatorParameterType type,
-                              const char* action);
-    const ParameterValue* FindValue(std::string_view name, AnimatorParameterType type,
+    /// A parameter named by text or by its id.
+    struct ParameterKey {
+        explicit ParameterKey(std::string_view text) : name(text), id(0), byId(false) {}
+        explicit ParameterKey(int hash) : id(hash), byId(true) {}
+        std::string_view name;
+        int id;
+        bool byId;
+    };
+
+    ParameterValue* FindValue(ParameterKey key, AnimatorParameterType type, const char* action);
+    const ParameterValue* FindValue(ParameterKey key, AnimatorParameterType type,
                                     const char* action) const;
+    void SetTriggerFlag(ParameterKey key, bool set);
+    bool ReadFlag(ParameterKey key, bool trigger) const;
+    void WriteBool(ParameterKey key, bool value);
+    void WriteFloat(ParameterKey key, float value);
+    float ReadFloat(ParameterKey key) const;
+    void WriteInteger(ParameterKey key, int value);
+    int ReadInteger(ParameterKey key) const;
     void Enter(int layer, int state, float normalizedTime);
     void TryTransition(int layer);
     bool ConditionsHold(const AnimatorGraph::Transition& transition) const;
@@ -126,6 +160,8 @@ class Animator : public Component {
     std::vector<LayerPlayback> layers_;
     /// Per clip, per track: the transform it moves, found on first use.
     std::vector<std::vector<Handle<Transform>>> bindings_;
+    /// What each layer's last advance covered; kept to spare an allocation per frame.
+    std::vector<EventWindow> windows_;
     /// Grows with every controller change, so event handlers that swap it stop the old events.
     std::uint64_t epoch_ = 0;
 };

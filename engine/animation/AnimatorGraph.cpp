@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorGraph.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -48,6 +49,20 @@ int AnimatorGraph::FindParameter(std::string_view parameterName) const {
     return Lookup(parameterIndex_, parameterName);
 }
 
+int AnimatorGraph::FindParameter(int nameHash) const {
+    const auto found = parameterByHash_.find(nameHash);
+    return found == parameterByHash_.end() ? -1 : found->second;
+}
+
+int AnimatorGraph::HashName(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
 int AnimatorGraph::FindClip(std::string_view clipName) const {
     return Lookup(clipIndex_, clipName);
 }
@@ -64,6 +79,11 @@ void AnimatorGraph::IndexParameters() {
         if (name.empty()) Fail("a parameter has no name");
         if (!parameterIndex_.emplace(name, static_cast<int>(i)).second) {
             Fail(fmt::format("parameter '{}' is declared twice", name));
+        }
+        const auto [other, added] = parameterByHash_.emplace(HashName(name), static_cast<int>(i));
+        if (!added) {
+            Fail(fmt::format("parameters '{}' and '{}' share a name id; rename one",
+                             controller_.parameters[other->second].name, name));
         }
     }
 }

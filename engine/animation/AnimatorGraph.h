@@ -71,6 +71,10 @@ class AnimatorGraph {
     const std::vector<AnimatorParameter>& Parameters() const { return controller_.parameters; }
     /// Parameter index by name, or -1.
     int FindParameter(std::string_view parameterName) const;
+    /// Parameter index by the id of its name (HashName), or -1.
+    int FindParameter(int nameHash) const;
+    /// The id of a name: 32-bit FNV-1a of its bytes.
+    static int HashName(std::string_view name);
     /// Clip index by name, or -1.
     int FindClip(std::string_view clipName) const;
 
@@ -87,6 +91,7 @@ class AnimatorGraph {
     std::vector<Clip> clips_;
     std::vector<Layer> layers_;
     AnimatorNameIndex parameterIndex_;
+    std::unordered_map<int, int> parameterByHash_;
     AnimatorNameIndex clipIndex_;
 };
 

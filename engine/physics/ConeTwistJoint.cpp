@@ -23,9 +23,9 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(
     btRigidBody& own, const btTransform& ownFrame, btRigidBody* other,
     const btTransform& otherFrame) const {
     // Bullet twists about the frames' x axis, which is the joint's axis.
-    std::unique_ptr<btConeTwistConstraint> joint =
-        other ? std::make_unique<btConeTwistConstraint>(own, *other, ownFrame, otherFrame)
-              : std::make_unique<btConeTwistConstraint>(own, ownFrame);
+    // A joint to the world holds on to Bullet's fixed body, whose frame is the world's.
+    btRigidBody& anchorBody = other ? *other : btTypedConstraint::getFixedBody();
+    auto joint = std::make_unique<btConeTwistConstraint>(own, anchorBody, ownFrame, otherFrame);
     joint->setLimit(swingLimit1_ * Math::Deg2Rad, swingLimit2_ * Math::Deg2Rad,
                     twistLimit_ * Math::Deg2Rad);
     return joint;

@@ -25,10 +25,10 @@ void HingeJoint::SetUpperLimit(float degrees) {
 std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(
     btRigidBody& own, const btTransform& ownFrame, btRigidBody* other,
     const btTransform& otherFrame) const {
-    std::unique_ptr<btHingeConstraint> joint =
-        other ? std::make_unique<btHingeConstraint>(own, *other, HingeFrame(ownFrame),
-                                                    HingeFrame(otherFrame))
-              : std::make_unique<btHingeConstraint>(own, HingeFrame(ownFrame));
+    // A joint to the world holds on to Bullet's fixed body, whose frame is the world's.
+    btRigidBody& anchorBody = other ? *other : btTypedConstraint::getFixedBody();
+    auto joint = std::make_unique<btHingeConstraint>(own, anchorBody, HingeFrame(ownFrame),
+                                                     HingeFrame(otherFrame));
     joint->setLimit(lowerLimit_ * Math::Deg2Rad, upperLimit_ * Math::Deg2Rad);
     return joint;
 }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +9,7 @@
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/animation/AnimatorTestKit.h"
+#include "tests/engine/support/TempFolder.h"
 
 using namespace Engine;
 using namespace AnimatorTestKit;
@@ -21,23 +19,15 @@ namespace {
 // A throwaway assets folder with the engine's resource loader on it.
 class AssetFolder {
   public:
+    EngineTests::TempFolder root;
     Runtime runtime;
     Scene& scene = runtime.CreateScene("Test");
-    std::filesystem::path root;
-    Resources* resources = nullptr;
+    Resources& resources = runtime.AddModule(std::make_unique<Resources>(runtime, root.Path()));
 
     AssetFolder() {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("animator-") + test->test_suite_name() + "-" + test->name() +
-                           "-" + std::to_string(::getpid());
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names
-        root = std::filesystem::temp_directory_path() / name;
-        std::filesystem::create_directories(root);
-        resources = &runtime.AddModule(std::make_unique<Resources>(runtime, root));
-        RegisterAnimationTypes(resources->GetTypeRegistry());
-        resources->GetTypeRegistry().RegisterComponent<EventRecorder>("EventRecorder");
+        RegisterAnimationTypes(resources.GetTypeRegistry());
+        resources.GetTypeRegistry().RegisterComponent<EventRecorder>("EventRecorder");
     }
-    ~AssetFolder() { std::filesystem::remove_all(root); }
 
     void Write(const std::string& path, const std::string& text) const {
         const std::filesystem::path file = root / (path + ".json");
@@ -79,7 +69,7 @@ const char* ThrowerJson = R"({
 TEST(AnimatorController, LoadsEveryPartOfTheDesignerFile) {
     AssetFolder folder;
     folder.Write("Animators/Thrower", ThrowerJson);
-    const auto controller = folder.resources->Load<AnimatorController>("Animators/Thrower");
+    const auto controller = folder.resources.Load<AnimatorController>("Animators/Thrower");
     ASSERT_EQ(controller->parameters.size(), 3u);
     EXPECT_EQ(controller->parameters[1].type, AnimatorParameterType::Bool);
     EXPECT_TRUE(controller->parameters[1].defaultBool);
@@ -111,12 +101,12 @@ TEST(AnimatorController, TemplateAnimatorPlaysItsControllerFromFiles) {
                        {"type": "EventRecorder"}],
         "children": [{"name": "Body", "children": [{"name": "Hand"}]}]}})");
     GameObject& thrower =
-        folder.resources->Instantiate(*folder.resources->LoadTemplate("Figures/Thrower"));
+        folder.resources.Instantiate(*folder.resources.LoadTemplate("Figures/Thrower"));
     auto& animator = *thrower.GetComponent<Animator>();
     auto& recorder = *thrower.GetComponent<EventRecorder>();
     EXPECT_FLOAT_EQ(animator.speed, 0.5f);
     EXPECT_EQ(animator.GetController(),
-              folder.resources->Load<AnimatorController>("Animators/Thrower"));
+              folder.resources.Load<AnimatorController>("Animators/Thrower"));
     EXPECT_EQ(animator.GetCurrentStateInfo().name, "Idle");
 
     animator.SetTrigger("Shot");
@@ -135,7 +125,7 @@ TEST(AnimatorController, TemplateWithABrokenControllerFailsNamingTheFiles) {
     folder.Write("Figures/Broken", R"({"template": {"name": "Figure",
         "components": [{"type": "Animator", "controller": "Animators/Broken"}]}})");
     try {
-        folder.resources->Instantiate(*folder.resources->LoadTemplate("Figures/Broken"));
+        folder.resources.Instantiate(*folder.resources.LoadTemplate("Figures/Broken"));
         FAIL() << "no error";
     } catch (const ResourceError& error) {
         const std::string message = error.what();
@@ -165,7 +155,7 @@ TEST(AnimatorController, RejectsMalformedDesignerValues) {
         Json document = Json::parse(members);
         document["type"] = "AnimatorController";
         folder.Write("Animators/Bad", document.dump());
-        EXPECT_THROW(folder.resources->Load<AnimatorController>("Animators/Bad"), ResourceError)
+        EXPECT_THROW(folder.resources.Load<AnimatorController>("Animators/Bad"), ResourceError)
             << what;
     }
 }

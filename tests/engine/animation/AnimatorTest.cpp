@@ -329,6 +329,32 @@ TEST(Animator, ParametersStartAtTheirDefaultsAndIgnoreWrongKinds) {
     EXPECT_EQ(rig.animator.GetInteger("Lives"), -1);
 }
 
+TEST(Animator, ParameterIdsReachTheSameValuesAsTheirNames) {
+    auto controller = ThrowController(0.5f);
+    controller->parameters.push_back(Parameter("IsMoving", AnimatorParameterType::Bool));
+    controller->parameters.push_back(Parameter("Dirrection", AnimatorParameterType::Float));
+    controller->parameters.push_back(Parameter("Lives", AnimatorParameterType::Int));
+    Rig rig(controller);
+    const int moving = Animator::StringToHash("IsMoving");
+    const int direction = Animator::StringToHash("Dirrection");
+    EXPECT_NE(moving, direction);
+    EXPECT_EQ(moving, Animator::StringToHash(std::string("IsMoving")));
+
+    rig.animator.SetBool(moving, true);
+    rig.animator.SetFloat(direction, 4.0f);
+    rig.animator.SetInteger(Animator::StringToHash("Lives"), 2);
+    rig.animator.SetFloat(moving, 9.0f);  // wrong kind through an id: ignored too
+    EXPECT_TRUE(rig.animator.GetBool("IsMoving"));
+    EXPECT_FLOAT_EQ(rig.animator.GetFloat("Dirrection"), 4.0f);
+    EXPECT_FLOAT_EQ(rig.animator.GetFloat(direction), 4.0f);
+    EXPECT_EQ(rig.animator.GetInteger("Lives"), 2);
+    EXPECT_FALSE(rig.animator.GetBool(Animator::StringToHash("Nothing")));
+
+    rig.animator.SetTrigger(Animator::StringToHash("Shot"));
+    rig.Frames(1);
+    EXPECT_EQ(rig.StateName(), "Throw");
+}
+
 TEST(Animator, NewControllerStartsOverFromItsDefaults) {
     Rig rig(ThrowController(0.5f));
     rig.animator.Play("Throw");

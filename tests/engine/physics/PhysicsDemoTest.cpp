@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "app/LaunchOptions.h"
+#include "app/demos/PhysicsDemo.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
+
+using namespace Engine;
+
+namespace {
+
+int RunDemoInProcess(int frames) {
+    PhysicsTest::PhysicsTestScene world;
+    Larkspindle::BuildPhysicsDemo(world.runtime, world.scene, Larkspindle::LaunchOptions{});
+    EXPECT_EQ(Larkspindle::CountTiltedPins(world.scene), 0);  // all standing at the start
+    for (int i = 0; i < frames; ++i) world.runtime.RunFrame(1.0 / 60.0);
+    return Larkspindle::CountTiltedPins(world.scene);
+}
+
+std::string RunProgram(const std::string& arguments) {
+    const std::string command = std::string(LARKSPINDLE_APP_PATH) + " " + arguments + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+    return output;
+}
+
+}  // namespace
+
+TEST(PhysicsDemo, TheBallKnocksPinsOver) {
+    const int tilted = RunDemoInProcess(600);
+    EXPECT_GE(tilted, 3);
+    EXPECT_LE(tilted, 10);
+}
+
+TEST(PhysicsDemo, HeadlessRunPrintsTheTiltedPinCount) {
+    const std::string dataDir = ::testing::TempDir() + "physics-demo";
+    const std::string output =
+        RunProgram("--headless --scene PhysicsDemo --frames 600 --data-dir " + dataDir);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(
+        output, match, std::regex(R"(PhysicsDemo: (\d+) of 10 pins tilted more than 30 degrees)")))
+        << output;
+    // The run is deterministic: the program reports what the same frames give here.
+    EXPECT_EQ(std::stoi(match[1]), RunDemoInProcess(600));
+}
