@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
@@ -37,6 +38,7 @@ constexpr double TargetFrameRate = 60.0;
 
 void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
+    runtime.AddModule(std::make_unique<Engine::TweenManager>(runtime));
     auto random = options.seed ? std::make_unique<Engine::Random>(*options.seed)
                                : std::make_unique<Engine::Random>();
     runtime.GetLog().Debug("random seed {}", random->GetSeed());

@@ -1,0 +1,33 @@
+#include "engine/tween/Ease.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+float ApplyEase(Ease ease, float t) {
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::OutCubic: {
+            const float u = 1.0f - t;
+            return 1.0f - u * u * u;
+        }
+        case Ease::InOutSine:
+            return 0.5f * (1.0f - std::cos(std::numbers::pi_v<float> * t));
+        case Ease::OutBack: {
+            constexpr float overshoot = 1.70158f;
+            const float u = t - 1.0f;
+            return 1.0f + (overshoot + 1.0f) * u * u * u + overshoot * u * u;
+        }
+    }
+    return t;
+}
+
+}  // namespace Engine
