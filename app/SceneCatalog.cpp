@@ -2,6 +2,7 @@
 
 #include "app/demos/PhysicsDemo.h"
 #include "app/demos/RenderDemo.h"
+#include "engine/ui/UiDemoOverlay.h"
 
 namespace Larkspindle {
 
@@ -10,6 +11,9 @@ SceneCatalog SceneCatalog::Standard() {
     // Each demo adds itself here: catalog.Add("PhysicsDemo", BuildPhysicsDemo);
     catalog.Add("PhysicsDemo", BuildPhysicsDemo);
     catalog.Add("RenderDemo", BuildRenderDemo);
+    catalog.Add("UiDemo", [](Engine::Runtime&, Engine::Scene& scene, const LaunchOptions&) {
+        Engine::UiDemoOverlay::Build(scene);
+    });
     return catalog;
 }
 
