@@ -9,6 +9,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDemoOverlay.h"
 
 namespace Larkspindle {
 
@@ -146,6 +149,23 @@ void BuildCamera(Scene& scene) {
     camera.fieldOfView = 58.0f;
 }
 
+/// The toolkit's demo overlay, arranged around the lane so the pins stay in view.
+void BuildOverlay(Scene& scene) {
+    UiDemoOverlay::Build(scene);
+    if (GameObject* list = scene.Find("UI Overlay/Scroll View")) {
+        if (auto* rect = dynamic_cast<RectTransform*>(&list->GetTransform())) {
+            rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+            rect->SetPivot({0.0f, 0.0f});
+            rect->SetSizeDelta({430.0f, 380.0f});
+            rect->SetAnchoredPosition({40.0f, 380.0f});
+        }
+    }
+    // Dark letters read better than white ones against the pale sky.
+    if (GameObject* title = scene.Find("UI Overlay/Title/Label")) {
+        if (auto* text = title->GetComponent<Text>()) text->color = {0.10f, 0.20f, 0.48f, 1.0f};
+    }
+}
+
 }  // namespace
 
 void BuildRenderDemo(Runtime& runtime, Scene& scene, const LaunchOptions& options) {
@@ -155,6 +175,7 @@ void BuildRenderDemo(Runtime& runtime, Scene& scene, const LaunchOptions& option
     BuildLane(scene);
     BuildPins(scene);
     BuildBallAndEffects(scene);
+    BuildOverlay(scene);
 }
 
 }  // namespace Larkspindle

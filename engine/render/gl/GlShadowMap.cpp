@@ -29,6 +29,7 @@ GlShadowMap::~GlShadowMap() {
 void GlShadowMap::BeginDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);  // a masked clear would keep the previous frame's shadows
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 

@@ -39,6 +39,7 @@ void GlUiPainter::Draw(const UiDrawList& list, int width, int height, GlTextureC
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void GlUiPainter::DrawQuad(const UiDrawList::Quad& quad, int width, int height,

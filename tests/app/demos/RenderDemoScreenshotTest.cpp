@@ -68,7 +68,7 @@ class RenderDemoScreenshot : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(RenderDemoScreenshot, ShowsSkyLitFloorShadowsAndOverlay) {
+TEST_F(RenderDemoScreenshot, ShowsSkyLitFloorShadowsAndOverlayText) {
     const Picture picture = Shoot();
     ASSERT_NE(picture.pixels, nullptr) << "no PNG written";
     ASSERT_EQ(picture.width, 540);
@@ -93,4 +93,14 @@ TEST_F(RenderDemoScreenshot, ShowsSkyLitFloorShadowsAndOverlay) {
         }
     }
     EXPECT_GT(shaded, 1500);  // about 400 without any shadow, 5000 with them
+
+    // The overlay's title: dark letters over the bright sky in the top band.
+    int letters = 0;
+    for (int y = 20; y < 140; ++y) {
+        for (int x = 60; x < 480; ++x) {
+            const Rgb c = picture.At(x, y);
+            if (c.Brightness() < 0.4f && c.b > c.r + 0.15f) ++letters;
+        }
+    }
+    EXPECT_GT(letters, 800);
 }

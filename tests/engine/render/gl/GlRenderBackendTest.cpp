@@ -165,3 +165,26 @@ TEST_F(SceneDrawing, RaisedBoxCastsAShadowDarkerThanTheSunlitFloor) {
     pixels = DrawFrame();
     EXPECT_NEAR(brightnessAt(pixels, under), brightnessAt(pixels, aside), 0.03f);
 }
+
+// The shadow map is redrawn every frame, also after the UI has drawn over a frame.
+TEST_F(SceneDrawing, ShadowFollowsAMovingCasterFromFrameToFrame) {
+    AddCamera({0, 6, -6}, {0, 0, 0});
+    AddMesh(MeshKind::Plane, {20, 1, 20}, {0, 0, 0}, {0.9f, 0.8f, 0.6f, 1});
+    MeshRenderer& box =
+        AddMesh(MeshKind::Box, {1.0f, 0.2f, 1.0f}, {-2.0f, 1.5f, 0}, Color::White());
+    AddSun({90, 0, 0});
+    UiDrawList::Quad corner;
+    corner.rect = {0, 0, 10, 10};
+    ui->items.assign(1, corner);
+    const Camera& camera = *world->GetMainCamera();
+    const auto brightnessOnFloorAt = [&](const FramePixels& pixels, float x) {
+        const Vector3 spot = camera.WorldToScreenPoint({x, 0, 0}, runtime->GetScreen());
+        return Brightness(PixelAt(pixels, static_cast<int>(spot.x), static_cast<int>(spot.y)));
+    };
+    FramePixels pixels = DrawFrame();
+    EXPECT_LT(brightnessOnFloorAt(pixels, -2.0f), brightnessOnFloorAt(pixels, 2.0f) - 0.1f);
+    box.GetTransform().SetPosition({2.0f, 1.5f, 0});
+    DrawFrame();
+    pixels = DrawFrame();
+    EXPECT_LT(brightnessOnFloorAt(pixels, 2.0f), brightnessOnFloorAt(pixels, -2.0f) - 0.1f);
+}
