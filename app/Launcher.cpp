@@ -29,6 +29,7 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowModule.h"
+#include "game/RegisterGameTypes.h"
 
 namespace Larkspindle {
 
@@ -190,6 +191,7 @@ int Launch(const LaunchOptions& options) {
     Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
     Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
     Engine::RegisterRenderTypes(resources.GetTypeRegistry());
+    Bowling::RegisterGameTypes(resources.GetTypeRegistry());
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     AddWindowModule(runtime, dataFolder, window);
