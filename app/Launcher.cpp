@@ -30,6 +30,7 @@
 #include "engine/window/Window.h"
 #include "engine/window/WindowModule.h"
 #include "game/RegisterGameTypes.h"
+#include "library/common/RegisterCommonTypes.h"
 
 namespace Larkspindle {
 
@@ -192,6 +193,7 @@ int Launch(const LaunchOptions& options) {
     Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
     Engine::RegisterRenderTypes(resources.GetTypeRegistry());
     Bowling::RegisterGameTypes(resources.GetTypeRegistry());
+    TorvaneCommon::Common::RegisterCommonTypes(resources.GetTypeRegistry());
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     AddWindowModule(runtime, dataFolder, window);
