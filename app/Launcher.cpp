@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/SceneCatalog.h"
+#include "app/WindowedLoop.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -19,16 +20,12 @@
 #include "engine/random/Random.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
-#include "engine/window/FramePacer.h"
-#include "engine/window/Window.h"
-#include "engine/window/WindowModule.h"
 #include "game/RegisterGameTypes.h"
 #include "library/common/RegisterCommonTypes.h"
 
@@ -38,7 +35,6 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
-constexpr double TargetFrameRate = 60.0;
 
 void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
@@ -103,73 +99,10 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     return 0;
 }
 
-/// The window, unless the run is headless or there is no display. Screenshot runs accept an
-/// off-screen GL context, so they work without any display at all.
-std::shared_ptr<Engine::Window> OpenWindow(Engine::Runtime& runtime, const LaunchOptions& options) {
-    if (options.headless) return nullptr;
-    Engine::WindowSettings settings;
-    settings.width = options.windowWidth;
-    settings.height = options.windowHeight;
-    settings.allowOffscreen = !options.screenshotFile.empty();
-    std::string error;
-    auto window = Engine::Window::Open(settings, error);
-    if (!window) {
-        runtime.GetLog().Info("no window ({}), running headless", error);
-        return nullptr;
-    }
-    runtime.GetLog().Info("window {}x{} on {}, {}", options.windowWidth, options.windowHeight,
-                          window->GetDriverName(), window->GetGlDescription());
-    return window;
-}
-
-/// Frames at the pace of the display; a screenshot run instead steps 1/60 s per frame so that
-/// frame N shows the same moment on every machine, and stops after writing it.
-int RunWindowed(Engine::Runtime& runtime, const LaunchOptions& options) {
-    auto& world = runtime.GetModule<Engine::RenderWorld>();
-    const bool capture = !options.screenshotFile.empty();
-    const int limit = options.frames > 0 ? options.frames : (capture ? 1 : 0);
-    bool written = false;
-    auto subscription = world.ScreenshotFinished.Subscribe([&](const std::string& path, bool ok) {
-        written = written || (ok && path == options.screenshotFile);
-    });
-    Engine::FramePacer pacer(TargetFrameRate);
-    const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    double previous = seconds();
-    for (int frame = 1; !runtime.IsQuitRequested() && (limit == 0 || frame <= limit); ++frame) {
-        if (capture) {
-            if (frame == limit) world.RequestScreenshot(options.screenshotFile);
-            runtime.RunFrame(HeadlessFrameSeconds);
-            continue;
-        }
-        pacer.WaitForNextFrame(seconds());
-        const double now = seconds();
-        pacer.FrameStarted(now);
-        runtime.RunFrame(now - previous, now);
-        previous = now;
-    }
-    if (capture && !written) {
-        std::fprintf(stderr, "screenshot %s was not written\n", options.screenshotFile.c_str());
-        return 1;
-    }
-    return 0;
-}
-
-/// The window's events come first in a frame, so its pointer samples reach the input stream
-/// that the UI reads in the same frame.
-void AddWindowModule(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
-                     const std::shared_ptr<Engine::Window>& window) {
-    if (!window) return;
-    runtime.AddModule(std::make_unique<Engine::WindowModule>(runtime, window, dataFolder.string()));
-}
-
 /// Last of the frame's modules: it draws what everything before it has set up.
-void AddRenderWorld(Engine::Runtime& runtime, const std::shared_ptr<Engine::Window>& window) {
-    std::unique_ptr<Engine::RenderBackend> backend;
-    if (window) backend = std::make_unique<Engine::GlRenderBackend>(window);
-    runtime.AddModule(std::make_unique<Engine::RenderWorld>(runtime, std::move(backend)));
+void AddRenderWorld(Engine::Runtime& runtime, const WindowedLoop& windowed) {
+    runtime.AddModule(
+        std::make_unique<Engine::RenderWorld>(runtime, windowed.CreateRenderBackend()));
 }
 
 }  // namespace
@@ -185,8 +118,8 @@ int Launch(const LaunchOptions& options) {
         return 1;
     }
     runtime.GetLog().OpenFile(dataFolder);
-    const std::shared_ptr<Engine::Window> window = OpenWindow(runtime, options);
-    AddPlatformModules(runtime, options, dataFolder, window != nullptr);
+    WindowedLoop windowed(runtime, options);
+    AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
@@ -196,18 +129,18 @@ int Launch(const LaunchOptions& options) {
     TorvaneCommon::Common::RegisterCommonTypes(resources.GetTypeRegistry());
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
-    AddWindowModule(runtime, dataFolder, window);
+    windowed.AddWindowModule(dataFolder);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
-    AddRenderWorld(runtime, window);
+    AddRenderWorld(runtime, windowed);
     try {
         StartFirstScene(runtime, scenes, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
-    if (window) return RunWindowed(runtime, options);
+    if (windowed.IsOpen()) return windowed.Run();
     if (!options.screenshotFile.empty()) {
         RunHeadless(runtime, options);
         std::fprintf(stderr, "--screenshot needs a window (not --headless)\n");

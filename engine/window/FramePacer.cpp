@@ -6,8 +6,13 @@
 
 namespace Engine {
 
-FramePacer::FramePacer(double framesPerSecond)
-    : period_(framesPerSecond > 0.0 ? 1.0 / framesPerSecond : 0.0) {}
+FramePacer::FramePacer(double framesPerSecond) {
+    SetFramesPerSecond(framesPerSecond);
+}
+
+void FramePacer::SetFramesPerSecond(double framesPerSecond) {
+    period_ = framesPerSecond > 0.0 ? 1.0 / framesPerSecond : 0.0;
+}
 
 double FramePacer::SecondsToWait(double now) const {
     return std::max(0.0, nextStart_ - now);

@@ -8,6 +8,8 @@ class FramePacer {
   public:
     /// A pacer for `framesPerSecond` (0 or less: no cap).
     explicit FramePacer(double framesPerSecond);
+    /// Changes the target from the next frame on (0 or less: no cap).
+    void SetFramesPerSecond(double framesPerSecond);
     /// Seconds to wait at `now` before the next frame may start.
     double SecondsToWait(double now) const;
     /// Marks the start of a frame at `now`. A frame that started late does not make the next
@@ -17,7 +19,7 @@ class FramePacer {
     void WaitForNextFrame(double now) const;
 
   private:
-    double period_;
+    double period_ = 0.0;
     double nextStart_ = 0.0;
 };
 

@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace Engine {
 
 namespace {
@@ -10,9 +13,32 @@ bool IsOffscreenDriver(const char* driver) {
     const std::string name = driver ? driver : "";
     return name == "offscreen" || name == "dummy" || name == "evdev";
 }
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Whether a desktop session is there to show a window in. Only Linux desktops announce
+/// themselves through these variables; elsewhere SDL decides.
+bool HasDisplay() {
+#if defined(__linux__)
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    const bool display = HasDisplay();
+    if (!display && !settings.allowOffscreen) {
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
+    // Without a display, go straight to off-screen GL instead of probing every desktop driver.
+    if (!display && !IsSet("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video: ") + SDL_GetError();
         return nullptr;

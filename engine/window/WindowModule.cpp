@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <chrono>
@@ -9,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlPointerTranslator.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/window/Window.h"
 
@@ -25,19 +28,34 @@ WindowModule::WindowModule(Runtime& runtime, std::shared_ptr<Window> window,
 WindowModule::~WindowModule() = default;
 
 void WindowModule::RefreshSizes() {
-    int windowWidth = 0;
-    int windowHeight = 0;
-    int drawableWidth = 0;
-    int drawableHeight = 0;
-    window_->GetSize(windowWidth, windowHeight);
-    window_->GetDrawableSize(drawableWidth, drawableHeight);
-    pointers_.SetSizes(windowWidth, windowHeight, drawableWidth, drawableHeight);
-    runtime_.GetScreen().width = drawableWidth;
-    runtime_.GetScreen().height = drawableHeight;
+    window_->GetSize(windowWidth_, windowHeight_);
+    window_->GetDrawableSize(drawableWidth_, drawableHeight_);
+    windowWidth_ = std::max(windowWidth_, 1);
+    windowHeight_ = std::max(windowHeight_, 1);
+    runtime_.GetScreen().width = drawableWidth_;
+    runtime_.GetScreen().height = drawableHeight_;
+}
+
+PointerSample WindowModule::ToDrawablePixels(PointerSample sample, int windowWidth,
+                                             int windowHeight, int drawableWidth,
+                                             int drawableHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return sample;
+    sample.position.x *= static_cast<float>(drawableWidth) / static_cast<float>(windowWidth);
+    sample.position.y *= static_cast<float>(drawableHeight) / static_cast<float>(windowHeight);
+    return sample;
+}
+
+void WindowModule::ForwardPointer(const SDL_Event& event) {
+    InputSystem* input = runtime_.FindModule<InputSystem>();
+    if (!input) return;
+    // The translator works in the window's coordinates; the UI and the aim work in pixels.
+    const auto sample = SdlPointerTranslator::Translate(event, windowWidth_, windowHeight_);
+    if (!sample) return;
+    input->Enqueue(
+        ToDrawablePixels(*sample, windowWidth_, windowHeight_, drawableWidth_, drawableHeight_));
 }
 
 void WindowModule::OnInput() {
-    InputSystem* input = runtime_.FindModule<InputSystem>();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -69,8 +87,7 @@ void WindowModule::OnInput() {
                 }
                 break;
             default:
-                if (auto sample = pointers_.Translate(event); sample && input)
-                    input->Enqueue(*sample);
+                ForwardPointer(event);
                 break;
         }
     }

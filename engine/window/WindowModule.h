@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/RuntimeModule.h"
-#include "engine/window/PointerTranslator.h"
+#include "engine/input/PointerSample.h"
+
+union SDL_Event;
 
 namespace Engine {
 
@@ -27,14 +29,23 @@ class WindowModule : public RuntimeModule {
     /// Shows the frame.
     void OnFrameEnd() override;
 
+    /// Moves a sample from window coordinates (what SDL reports) to drawable pixels, which
+    /// differ on high-density displays; both sizes are width x height, origin bottom-left.
+    static PointerSample ToDrawablePixels(PointerSample sample, int windowWidth, int windowHeight,
+                                          int drawableWidth, int drawableHeight);
+
   private:
     void RefreshSizes();
+    void ForwardPointer(const SDL_Event& event);
     void SaveScreenshot();
 
     Runtime& runtime_;
     std::shared_ptr<Window> window_;
     std::string screenshotFolder_;
-    PointerTranslator pointers_;
+    int windowWidth_ = 1;
+    int windowHeight_ = 1;
+    int drawableWidth_ = 1;
+    int drawableHeight_ = 1;
 };
 
 }  // namespace Engine

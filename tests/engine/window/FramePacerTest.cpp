@@ -21,3 +21,13 @@ TEST(FramePacer, NoTargetMeansNoWaiting) {
     pacer.FrameStarted(1.0);
     EXPECT_DOUBLE_EQ(pacer.SecondsToWait(1.0), 0.0);
 }
+
+TEST(FramePacer, ANewTargetAppliesFromTheNextFrame) {
+    FramePacer pacer(60.0);
+    pacer.SetFramesPerSecond(30.0);
+    pacer.FrameStarted(0.0);
+    EXPECT_NEAR(pacer.SecondsToWait(0.0), 1.0 / 30.0, 1e-12);
+    pacer.SetFramesPerSecond(-1.0);
+    pacer.FrameStarted(0.04);
+    EXPECT_DOUBLE_EQ(pacer.SecondsToWait(0.04), 0.0);
+}
