@@ -6,28 +6,24 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameServices.h"
 #include "app/SceneCatalog.h"
 #include "app/WindowedLoop.h"
-#include "engine/animation/RegisterAnimationTypes.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
-#include "engine/render/RegisterRenderTypes.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
-#include "game/RegisterGameTypes.h"
-#include "library/common/RegisterCommonTypes.h"
 
 namespace Larkspindle {
 
@@ -45,14 +41,20 @@ void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
     runtime.AddModule(std::move(random));
 }
 
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
 // The queue goes first: modules are destroyed in reverse order, and the web client must be
 // gone before the queue it posts to.
 void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder, bool windowed) {
+                        const std::filesystem::path& dataFolder) {
     auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
     Engine::ApplicationSettings settings;
     settings.dataFolder = dataFolder;
-    settings.headless = !windowed;
+    settings.headless = options.headless || !HasDisplay();
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
     runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
@@ -61,7 +63,7 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
 // Scenes come from their files under assets/Scenes; the catalogue's code-built scenes fill in
 // where there is no file.
 Engine::SceneManager& AddSceneModules(Engine::Runtime& runtime, const LaunchOptions& options) {
-    runtime.AddModule(std::make_unique<Engine::ProjectContext>(runtime));
+    RegisterGameInstallers(runtime.AddModule(std::make_unique<Engine::ProjectContext>(runtime)));
     auto& scenes = runtime.AddModule(std::make_unique<Engine::SceneManager>(runtime));
     const SceneCatalog catalog = SceneCatalog::Standard();
     for (const std::string& name : catalog.Names()) {
@@ -85,7 +87,9 @@ void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, con
 }
 
 int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
-    const int limit = options.frames > 0 ? options.frames : HeadlessDefaultFrames;
+    const int limit = options.frames > 0 ? options.frames
+                      : options.autoplay ? AutoplayFrameBudget(options)
+                                         : HeadlessDefaultFrames;
     const auto start = std::chrono::steady_clock::now();
     int frame = 0;
     while (frame < limit && !runtime.IsQuitRequested()) {
@@ -97,12 +101,6 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     std::printf("frames=%d simulated=%.3fs wall=%.3fs\n", frame, runtime.GetTime().UnscaledTime(),
                 wall);
     return 0;
-}
-
-/// Last of the frame's modules: it draws what everything before it has set up.
-void AddRenderWorld(Engine::Runtime& runtime, const WindowedLoop& windowed) {
-    runtime.AddModule(
-        std::make_unique<Engine::RenderWorld>(runtime, windowed.CreateRenderBackend()));
 }
 
 }  // namespace
@@ -119,33 +117,26 @@ int Launch(const LaunchOptions& options) {
     }
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
-    AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
+    AddPlatformModules(runtime, options, dataFolder);
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
-    Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
-    Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
-    Engine::RegisterRenderTypes(resources.GetTypeRegistry());
-    Bowling::RegisterGameTypes(resources.GetTypeRegistry());
-    TorvaneCommon::Common::RegisterCommonTypes(resources.GetTypeRegistry());
+    RegisterAllTypes(resources.GetTypeRegistry());
+    AddGameServices(runtime, dataFolder);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     windowed.AddWindowModule(dataFolder);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
-    AddRenderWorld(runtime, windowed);
+    windowed.AddRenderWorld();
     try {
         StartFirstScene(runtime, scenes, options);
+        if (options.autoplay) StartAutoplay(runtime, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
-    if (windowed.IsOpen()) return windowed.Run();
-    if (!options.screenshotFile.empty()) {
-        RunHeadless(runtime, options);
-        std::fprintf(stderr, "--screenshot needs a window (not --headless)\n");
-        return 1;
-    }
+    if (windowed.IsOpen() || !options.screenshotFile.empty()) return windowed.Run();
     return RunHeadless(runtime, options);
 }
 

@@ -62,7 +62,15 @@ std::unique_ptr<Engine::RenderBackend> WindowedLoop::CreateRenderBackend() const
     }
 }
 
+void WindowedLoop::AddRenderWorld() {
+    runtime_.AddModule(std::make_unique<Engine::RenderWorld>(runtime_, CreateRenderBackend()));
+}
+
 int WindowedLoop::Run() {
+    if (!window_ && !options_.screenshotFile.empty()) {
+        std::fprintf(stderr, "--screenshot needs a window (not --headless)\n");
+        return 1;
+    }
     if (!options_.screenshotFile.empty()) {
         return RunScreenshot(options_.frames > 0 ? options_.frames : 1);
     }

@@ -31,14 +31,16 @@ class WindowedLoop {
     /// samples reach the event system in the frame they happened in. F12 saves screenshots
     /// into `screenshotFolder`. Does nothing without a window.
     void AddWindowModule(const std::filesystem::path& screenshotFolder);
-    /// The GL back end that draws into the window, or nullptr (headless) without one.
-    std::unique_ptr<Engine::RenderBackend> CreateRenderBackend() const;
+    /// Adds the render world, drawn with GL into the window or headless without one. Add it
+    /// after the UI so it draws the quads the UI listed in the same frame.
+    void AddRenderWorld();
     /// Runs frames until the game quits or the frame limit is reached; returns the exit code
-    /// (1 when a requested screenshot was not written).
+    /// (1 when a requested screenshot was not written, for instance without a window).
     int Run();
 
   private:
     void OpenWindow();
+    std::unique_ptr<Engine::RenderBackend> CreateRenderBackend() const;
     int RunScreenshot(int frames);
     int RunPaced(int frames);
     double TargetFrameRate() const;
