@@ -18,6 +18,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
