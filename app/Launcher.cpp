@@ -17,6 +17,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
@@ -122,6 +123,7 @@ int Launch(const LaunchOptions& options) {
     AddGameServices(runtime, dataFolder);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    runtime.AddModule(std::make_unique<Engine::RenderWorld>(runtime));
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
