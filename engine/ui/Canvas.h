@@ -27,7 +27,8 @@ struct GraphicContext {
 /// size divided by the scale factor, scaled back up, so its world units are screen pixels.
 /// The scale factor matches a portrait reference resolution by width, by height or by a
 /// logarithmic blend of both. Canvases draw in ascending sorting order (equal orders in scene
-/// order); the one drawn last is hit first.
+/// order); the one drawn last is hit first. A canvas inside another is drawn as part of its
+/// root canvas, in hierarchy order.
 class Canvas : public Component {
   public:
     /// Resolution the layout is designed for.

@@ -95,7 +95,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 GameObject* EventSystem::FirstPressableHit(const std::vector<RaycastHit>& hits) const {
     for (const RaycastHit& hit : hits) {
         const Selectable* control = hit.object->GetComponentInParent<Selectable>();
-        if (!control || control->IsInteractable()) return hit.object;
+        if (!control || (control->IsEnabled() && control->IsInteractable())) return hit.object;
     }
     return nullptr;
 }
