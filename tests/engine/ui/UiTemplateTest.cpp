@@ -167,9 +167,12 @@ TEST(UiTemplate, CopiesAndInstancesOfRectsKeepTheirLayoutAndTakeTheGivenPosition
     Canvas& made = canvas.GetGameObject().AddComponent<Canvas>();
     made.referenceResolution = {540, 960};
     made.FitToScreen();
+    InstantiateOptions under;
+    under.parent = &canvas;
     GameObject& original =
-        content.resources.Instantiate(*content.resources.LoadTemplate("UI/Coin"), {&canvas});
-    const InstantiateOptions at{&canvas, Vector3(300, 500, 0)};
+        content.resources.Instantiate(*content.resources.LoadTemplate("UI/Coin"), under);
+    InstantiateOptions at = under;
+    at.position = Vector3(300, 500, 0);
 
     GameObject* copies[] = {
         &content.resources.Instantiate(*content.resources.LoadTemplate("UI/Coin"), at),
