@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameServices.h"
 #include "app/SceneCatalog.h"
-#include "engine/animation/RegisterAnimationTypes.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
@@ -23,8 +23,6 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
-#include "game/RegisterGameTypes.h"
-#include "library/common/RegisterCommonTypes.h"
 
 namespace Larkspindle {
 
@@ -64,7 +62,7 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
 // Scenes come from their files under assets/Scenes; the catalogue's code-built scenes fill in
 // where there is no file.
 Engine::SceneManager& AddSceneModules(Engine::Runtime& runtime, const LaunchOptions& options) {
-    runtime.AddModule(std::make_unique<Engine::ProjectContext>(runtime));
+    RegisterGameInstallers(runtime.AddModule(std::make_unique<Engine::ProjectContext>(runtime)));
     auto& scenes = runtime.AddModule(std::make_unique<Engine::SceneManager>(runtime));
     const SceneCatalog catalog = SceneCatalog::Standard();
     for (const std::string& name : catalog.Names()) {
@@ -88,7 +86,9 @@ void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, con
 }
 
 int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
-    const int limit = options.frames > 0 ? options.frames : HeadlessDefaultFrames;
+    const int limit = options.frames > 0 ? options.frames
+                      : options.autoplay ? AutoplayFrameBudget(options)
+                                         : HeadlessDefaultFrames;
     const auto start = std::chrono::steady_clock::now();
     int frame = 0;
     while (frame < limit && !runtime.IsQuitRequested()) {
@@ -118,10 +118,8 @@ int Launch(const LaunchOptions& options) {
     AddPlatformModules(runtime, options, dataFolder);
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
-    Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
-    Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
-    Bowling::RegisterGameTypes(resources.GetTypeRegistry());
-    TorvaneCommon::Common::RegisterCommonTypes(resources.GetTypeRegistry());
+    RegisterAllTypes(resources.GetTypeRegistry());
+    AddGameServices(runtime, dataFolder);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     // Before any render module: the UI fills the draw list the renderer then draws.
@@ -129,6 +127,7 @@ int Launch(const LaunchOptions& options) {
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
     try {
         StartFirstScene(runtime, scenes, options);
+        if (options.autoplay) StartAutoplay(runtime, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;

@@ -1,13 +1,21 @@
 #include "game/RegisterGameTypes.h"
 
+#include "game/level/RegisterLevelTypes.h"
+#include "game/presentation/RegisterSceneryTypes.h"
 #include "game/presentation/pool/RegisterPoolTypes.h"
+#include "game/targets/RegisterTargetTypes.h"
 #include "game/throwing/RegisterGameThrowingTypes.h"
+#include "integration/analytics/RegisterAnalyticsTypes.h"
 
 namespace Bowling {
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
+    RegisterLevelTypes(registry);
+    RegisterTargetTypes(registry);
     RegisterGameThrowingTypes(registry);
     RegisterPoolTypes(registry);
+    RegisterSceneryTypes(registry);
+    Integration::Analytics::RegisterAnalyticsTypes(registry);
 }
 
 }  // namespace Bowling

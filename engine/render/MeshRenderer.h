@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/mesh/MeshShape.h"
 
@@ -31,6 +32,8 @@ class MeshRenderer : public Component {
     void SetMesh(std::shared_ptr<const Mesh> geometry) { built_ = std::move(geometry); }
     /// The geometry to draw, built from the shape on first use.
     std::shared_ptr<const Mesh> GetMesh();
+    /// World-space box around the drawn mesh (the stage depth is read from its floor's).
+    Bounds GetWorldBounds();
 
     void OnEnable() override;
     void OnDisable() override;

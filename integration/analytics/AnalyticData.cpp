@@ -36,6 +36,7 @@ void AnalyticData::Construct(Bowling::PlayerProgressContainer& progressContainer
 
 void AnalyticData::Awake() {
     instance_ = this;
+    if (geolocationSettings && geolocationUrl_.empty()) geolocationUrl_ = geolocationSettings->url;
     Shared();  // the shared event objects exist from the holder's creation on
 }
 

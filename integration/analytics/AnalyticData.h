@@ -2,10 +2,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "integration/analytics/GeolocationSettings.h"
 #include "integration/analytics/events/InterstitialFailed.h"
 #include "integration/analytics/events/InterstitialShow.h"
 #include "integration/analytics/events/LevelCompleted.h"
@@ -76,6 +78,12 @@ class AnalyticData : public Engine::Component {
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     /// The geolocation address asked for the country (from the settings).
     void SetGeolocationUrl(std::string url) { geolocationUrl_ = std::move(url); }
+
+    static void DescribeFields(auto& fields) {
+        fields.Field("geolocationSettings", &AnalyticData::geolocationSettings);
+    }
+    /// Designer setting: the geolocation service; the lookup is skipped without one.
+    std::shared_ptr<GeolocationSettings> geolocationSettings;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/di/Installer.h"
+
+namespace Installers {
+
+/// The game scene's bindings: its camera rig, level controller and shooter found in the scene,
+/// and the one progress record container. None is made before it is first asked for.
+class GameInstaller final : public Engine::Installer {
+  public:
+    /// Binds, in order: CameraController, LevelController, ShootSystem, PlayerProgressContainer.
+    void InstallBindings(Engine::DiContainer& container) override;
+};
+
+}  // namespace Installers
