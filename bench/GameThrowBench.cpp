@@ -9,25 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GameServices.h"
-#include "app/installers/GameInstaller.h"
+#include "app/HeadlessGame.h"
 #include "engine/core/Runtime.h"
-#include "engine/di/ProjectContext.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/random/Random.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/resources/Json.h"
-#include "engine/resources/Resources.h"
-#include "engine/routines/CoroutineScheduler.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/threading/MainThreadQueue.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/AddUiModules.h"
 #include "game/level/LevelController.h"
 #include "game/level/Stage.h"
 #include "game/throwing/BezieControll.h"
@@ -47,30 +36,22 @@ std::filesystem::path AssetsRoot() {
 /// The game as the launcher builds it, headless, with the game scene loaded.
 struct GameRun {
     std::filesystem::path data = std::filesystem::temp_directory_path() / "larkspindle-bench";
-    Engine::Runtime runtime;
+    std::unique_ptr<Larkspindle::HeadlessGame> game;
+    Engine::Runtime* runtime = nullptr;
 
     GameRun() {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
-        runtime.GetLog().SetVerbose(false);
-        runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-        runtime.AddModule(std::make_unique<Engine::PreferenceStore>(data, runtime.GetLog()));
-        auto& resources = runtime.AddModule(std::make_unique<Engine::Resources>(runtime, AssetsRoot()));
-        Larkspindle::RegisterAllTypes(resources.GetTypeRegistry());
-        Larkspindle::AddGameServices(runtime, data);
-        runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
-        runtime.AddModule(std::make_unique<Engine::TweenManager>(runtime));
-        runtime.AddModule(std::make_unique<Engine::Random>(1));
-        runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
-        runtime.AddModule(std::make_unique<Engine::RenderWorld>(runtime));
-        Engine::AddUiModules(runtime);
-        Larkspindle::RegisterGameInstallers(
-            runtime.AddModule(std::make_unique<Engine::ProjectContext>(runtime)));
-        runtime.AddModule(std::make_unique<Engine::SceneManager>(runtime)).LoadScene("Game");
+        game = std::make_unique<Larkspindle::HeadlessGame>(AssetsRoot(), data, 1);
+        runtime = &game->GetRuntime();
+        game->LoadScene("Game");
         // Past the level's creation and the thrower's idle start.
-        for (int i = 0; i < 30; ++i) runtime.RunFrame(FrameSeconds);
+        game->RunFrames(30);
     }
-    ~GameRun() { std::filesystem::remove_all(data); }
+    ~GameRun() {
+        game.reset();
+        std::filesystem::remove_all(data);
+    }
 
     /// Skittles down at the last verdict.
     int fallen = 0;
@@ -78,16 +59,16 @@ struct GameRun {
     /// Releases the default straight throw and runs frames until the stage has its verdict;
     /// returns the physics ticks that took.
     int ThrowToVerdict() {
-        auto* aiming = runtime.GetActiveScene()->FindObjectOfType<Bowling::BezieControll>();
+        auto* aiming = runtime->GetActiveScene()->FindObjectOfType<Bowling::BezieControll>();
         bool verdict = false;
         auto done = Bowling::Stage::OnStageCompleted.Subscribe([&](Bowling::Stage& stage) {
             verdict = true;
             fallen = stage.FallenSkittles();
         });
-        const double start = runtime.GetTime().GameTime();
+        const double start = runtime->GetTime().GameTime();
         Bowling::BezieControll::OnShot.Invoke(true, aiming->GetStartBezieCurve());
-        while (!verdict && runtime.GetTime().GameTime() - start < 30.0) runtime.RunFrame(FrameSeconds);
-        return static_cast<int>((runtime.GetTime().GameTime() - start) / TickSeconds);
+        while (!verdict && runtime->GetTime().GameTime() - start < 30.0) runtime->RunFrame(FrameSeconds);
+        return static_cast<int>((runtime->GetTime().GameTime() - start) / TickSeconds);
     }
 };
 
