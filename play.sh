@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Larkspindle. With no display it plays headless with the autoplay
-# player and prints its report. All options are passed on to the game (./play.sh --help).
+# Sets up, builds and starts Larkspindle. With no display and no options it plays a few levels
+# headless with the autoplay player and prints its report. All options are passed on to the
+# game (./play.sh --help).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/tools/setup.sh" release
-exec "$root/build/release/app/larkspindle" --assets "$root/assets" "$@"
+args=("$@")
+if [[ ${#args[@]} -eq 0 && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "play: no display, so the autoplay player plays three level attempts headless"
+  args=(--headless --autoplay --levels 3)
+fi
+exec "$root/build/release/app/larkspindle" --assets "$root/assets" "${args[@]}"

@@ -8,6 +8,7 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
+#include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/scenes/SceneManager.h"
@@ -115,6 +117,7 @@ int Launch(const LaunchOptions& options) {
         return 1;
     }
     runtime.GetLog().OpenFile(dataFolder);
+    WindowedLoop windowed(runtime, options);
     AddPlatformModules(runtime, options, dataFolder);
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
@@ -122,9 +125,11 @@ int Launch(const LaunchOptions& options) {
     AddGameServices(runtime, dataFolder);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    windowed.AddWindowModule(dataFolder);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
+    windowed.AddRenderWorld();
     try {
         StartFirstScene(runtime, scenes, options);
         if (options.autoplay) StartAutoplay(runtime, options);
@@ -132,6 +137,7 @@ int Launch(const LaunchOptions& options) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
+    if (windowed.IsOpen() || !options.screenshotFile.empty()) return windowed.Run();
     return RunHeadless(runtime, options);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/demos/AnimatorDemo.h"
 #include "app/demos/PhysicsDemo.h"
+#include "app/demos/RenderDemo.h"
 #include "engine/ui/UiDemoOverlay.h"
 
 namespace Larkspindle {
@@ -11,6 +12,7 @@ SceneCatalog SceneCatalog::Standard() {
     // Each demo adds itself here: catalog.Add("PhysicsDemo", BuildPhysicsDemo);
     catalog.Add("PhysicsDemo", BuildPhysicsDemo);
     catalog.Add("AnimatorDemo", BuildAnimatorDemo);
+    catalog.Add("RenderDemo", BuildRenderDemo);
     catalog.Add("UiDemo", [](Engine::Runtime&, Engine::Scene& scene, const LaunchOptions&) {
         Engine::UiDemoOverlay::Build(scene);
     });

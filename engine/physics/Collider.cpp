@@ -25,7 +25,10 @@ void Collider::SetTrigger(bool isTrigger) {
 }
 
 Rigidbody* Collider::GetAttachedRigidbody() const {
-    if (world_) return attachedBody_;
+    if (world_) {
+        world_->Refresh();  // a body added this frame claims its colliders here
+        return attachedBody_;
+    }
     // Not simulated (inactive): report the body it would join.
     return GetComponentInParent<Rigidbody>();
 }

@@ -220,8 +220,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (Rigidbody* body = collider.attachedBody_) {
         auto& parts = body->shapeColliders_;
         if (std::find(parts.begin(), parts.end(), &collider) != parts.end()) {
-            // The compound must not keep pointing at this shape until the rebuild.
+            // The body must not keep pointing at this shape until the rebuild.
             body->compound_->removeChildShape(collider.shape_.get());
+            if (body->body_->getCollisionShape() == collider.shape_.get())
+                body->body_->setCollisionShape(body->compound_.get());
             EraseOne(parts, &collider);
             body->shapeDirty_ = true;
         }
@@ -426,21 +428,23 @@ void PhysicsWorld::ApplyPendingMoves() {
     }
 }
 
+void PhysicsWorld::SyncBody(Rigidbody& body) {
+    btRigidBody* bullet = body.body_.get();
+    if (!bullet->isInWorld()) return;
+    if (body.GetTransform().GetHierarchyVersion() == body.syncedVersion_) return;
+    // Kinematic bodies keep their last simulated pose as the start of the move, so Bullet
+    // gives them the velocity of the move; dynamic ones are teleported.
+    body.PlaceAtTransform();
+    if (!body.isKinematic_) {
+        bullet->setInterpolationWorldTransform(bullet->getWorldTransform());
+        bullet->activate(true);
+    }
+    world_->updateSingleAabb(bullet);
+}
+
 void PhysicsWorld::SyncTransforms() {
     Refresh();
-    for (Rigidbody* body : bodies_) {
-        btRigidBody* bullet = body->body_.get();
-        if (!bullet->isInWorld()) continue;
-        if (body->GetTransform().GetHierarchyVersion() == body->syncedVersion_) continue;
-        // Kinematic bodies keep their last simulated pose as the start of the move, so
-        // Bullet gives them the velocity of the move; dynamic ones are teleported.
-        body->PlaceAtTransform();
-        if (!body->isKinematic_) {
-            bullet->setInterpolationWorldTransform(bullet->getWorldTransform());
-            bullet->activate(true);
-        }
-        world_->updateSingleAabb(bullet);
-    }
+    for (Rigidbody* body : bodies_) SyncBody(*body);
     for (Collider* collider : colliders_) {
         btCollisionObject* object = collider->ownObject_.get();
         if (!object) continue;
@@ -562,6 +566,7 @@ void PhysicsWorld::CollectEvents(std::vector<PendingContact>& contacts,
         const btCollisionObject* second;
         std::vector<PointSeen> points;
         float closest = 1e30f;
+        bool pushed = false;  // the solver pushed the bodies apart at one of the points
     };
     std::map<PairKey, PairSeen> pairs;
     std::map<PairKey, float> triggerPairs;  // (trigger, other collider) -> closest distance
@@ -601,6 +606,7 @@ void PhysicsWorld::CollectEvents(std::vector<PendingContact>& contacts,
             }
             seen.points.push_back(entry);
             seen.closest = std::min(seen.closest, point.getDistance());
+            if (point.getAppliedImpulse() > 0.0f) seen.pushed = true;
         }
     }
 
@@ -639,7 +645,10 @@ void PhysicsWorld::CollectEvents(std::vector<PendingContact>& contacts,
     std::set<PairKey> touchingNow;
     for (const auto& [key, seen] : pairs) {
         const bool wasTouching = touching_.count(key) > 0;
-        if (!wasTouching && seen.closest > TouchDistance) continue;
+        // Bullet stops a body that is about to hit at a point still a little apart, in the
+        // tick before the shapes meet: that push starts the episode too, so the call carries
+        // the speed of the impact rather than the rest that follows it.
+        if (!wasTouching && seen.closest > TouchDistance && !seen.pushed) continue;
         touchingNow.insert(key);
         if (wasTouching) continue;
         for (bool forFirst : {true, false}) {

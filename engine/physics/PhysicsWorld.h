@@ -31,8 +31,9 @@ class Rigidbody;
 /// Rules where Bullet leaves a choice:
 /// - contacts need at least one dynamic body: static and kinematic bodies never touch each
 ///   other; a trigger reports anything with a rigid body on either side, never another trigger;
-/// - a touching episode starts when two shapes come within a millimetre and ends when Bullet
-///   drops their last contact point; contact enter is called once per pair of bodies (or body
+/// - a touching episode starts when two shapes come within a millimetre, or when the solver
+///   pushes them apart at a point still short of that (the tick of the impact), and ends when
+///   Bullet drops their last contact point; contact enter is called once per pair of bodies (or body
 ///   and static collider) per episode, trigger enter once per trigger and collider;
 /// - sweeps report every collider the shape touches at the start with distance 0 and the sweep
 ///   origin as point, then the others in order of distance.
@@ -80,6 +81,9 @@ class PhysicsWorld final : public RuntimeModule {
     void Refresh();
     /// Moves Bullet objects whose transforms code changed since the last tick.
     void SyncTransforms();
+    /// Like SyncTransforms for one body (after Refresh), so a push right after code moved it
+    /// acts about where the body now is.
+    void SyncBody(Rigidbody& body);
 
     // Registration, called by the physics components from OnEnable and OnDisable.
     void AddBody(Rigidbody& body);

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -93,7 +94,8 @@ void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity) {
 }
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
-    const btVector3 relative = ToBullet(worldPoint) - body_->getCenterOfMassPosition();
+    // Measured from where the transform puts the body, which code may have moved this frame.
+    const btVector3 relative = ToBullet(worldPoint - GetWorldCenterOfMass());
     return ToEngine(body_->getVelocityInLocalPoint(relative));
 }
 
@@ -135,6 +137,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     if (!world_ || isKinematic_) return;
     world_->Refresh();
+    world_->SyncBody(*this);
     const btVector3 relative = ToBullet(position) - body_->getCenterOfMassPosition();
     switch (mode) {
         case ForceMode::Force:
@@ -209,6 +212,11 @@ Vector3 Rigidbody::ClosestPoint(const Vector3& point) const {
     return best;
 }
 
+const std::vector<Collider*>& Rigidbody::GetColliders() const {
+    if (world_) world_->Refresh();
+    return shapeColliders_;
+}
+
 bool Rigidbody::IsSleeping() const {
     return body_->getActivationState() == ISLAND_SLEEPING;
 }
@@ -238,6 +246,8 @@ void Rigidbody::MarkShapeDirty() {
 }
 
 void Rigidbody::RebuildShape(const Vector3& gravity) {
+    // The colliders' shapes are about to be replaced: nothing may point at the old ones.
+    body_->setCollisionShape(compound_.get());
     while (compound_->getNumChildShapes() > 0) {
         compound_->removeChildShapeByIndex(compound_->getNumChildShapes() - 1);
     }
@@ -264,11 +274,18 @@ void Rigidbody::RebuildShape(const Vector3& gravity) {
         totalVolume += volume;
     }
     centerOfMass_ = totalVolume > 0.0f ? weightedCenter / totalVolume : Vector3(0.0f);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        compound_->addChildShape(ToBullet(parts[i].position - centerOfMass_, parts[i].rotation),
-                                 shapeColliders_[i]->shape_.get());
+    // A lone collider turned like its body (a pin, a bone, the ball) is simulated as its own
+    // shape: Bullet's compound pairs cost far more per contact than plain convex ones.
+    if (parts.size() == 1 && std::abs(glm::dot(parts[0].rotation, Math::Identity())) > 1.0f - 1e-6f) {
+        body_->setCollisionShape(shapeColliders_[0]->shape_.get());
+    } else {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            compound_->addChildShape(
+                ToBullet(parts[i].position - centerOfMass_, parts[i].rotation),
+                shapeColliders_[i]->shape_.get());
+        }
+        compound_->recalculateLocalAabb();
     }
-    compound_->recalculateLocalAabb();
     shapeDirty_ = false;
     ApplyBodySettings(gravity);
     PlaceAtTransform();
@@ -284,8 +301,8 @@ void Rigidbody::ApplyBodySettings(const Vector3& gravity) {
     } else {
         body_->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         btVector3 inertia(0, 0, 0);
-        if (compound_->getNumChildShapes() > 0) {
-            compound_->calculateLocalInertia(mass_, inertia);
+        if (!shapeColliders_.empty()) {
+            body_->getCollisionShape()->calculateLocalInertia(mass_, inertia);
         } else {
             inertia = btVector3(1, 1, 1) * (mass_ * 0.1f);
         }

@@ -91,7 +91,7 @@ class Rigidbody : public Component {
     void WakeUp();
 
     /// The solid colliders that make up the body's shape.
-    const std::vector<Collider*>& GetColliders() const { return shapeColliders_; }
+    const std::vector<Collider*>& GetColliders() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -110,7 +110,7 @@ class Rigidbody : public Component {
     friend class Joint;
 
     void MarkShapeDirty();
-    /// Rebuilds the compound shape and mass from the colliders (the body is out of the world).
+    /// Rebuilds the shape (one collider's own, else a compound) and mass from the colliders (the body is out of the world).
     void RebuildShape(const Vector3& gravity);
     /// Applies mass, kinematic and gravity flags, damping and sleeping limits to Bullet.
     void ApplyBodySettings(const Vector3& gravity);

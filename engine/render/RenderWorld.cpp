@@ -23,6 +23,14 @@ void RenderWorld::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
 }
 
+const Screen& RenderWorld::GetScreen() const {
+    return runtime_.GetScreen();
+}
+
+double RenderWorld::GetGameTime() const {
+    return runtime_.GetTime().GameTime();
+}
+
 void RenderWorld::SetSkybox(std::shared_ptr<const SkyboxMaterial> skybox) {
     skybox_ = skybox ? std::move(skybox) : std::make_shared<SkyboxMaterial>();
 }

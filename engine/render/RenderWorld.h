@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/RuntimeModule.h"
+#include "engine/core/Screen.h"
 #include "engine/events/Event.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderBackend.h"
@@ -34,6 +35,11 @@ class RenderWorld : public RuntimeModule {
     /// Replaces the back end (the window installs the GL one).
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& GetBackend() const { return *backend_; }
+
+    /// Size of the picture to draw, in pixels.
+    const Screen& GetScreen() const;
+    /// Game time now, for effects that fade by age.
+    double GetGameTime() const;
 
     ShaderGlobals& GetShaderGlobals() { return globals_; }
     const ShaderGlobals& GetShaderGlobals() const { return globals_; }

@@ -36,6 +36,8 @@ void AnalyticData::Construct(Bowling::PlayerProgressContainer& progressContainer
 
 void AnalyticData::Awake() {
     instance_ = this;
+    // Events sent before Init (the launch's first level start) count from here, not from 1970.
+    _unbreakedTimeSessionSince = Now();
     if (geolocationSettings && geolocationUrl_.empty()) geolocationUrl_ = geolocationSettings->url;
     Shared();  // the shared event objects exist from the holder's creation on
 }

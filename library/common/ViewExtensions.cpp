@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Wait.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace TorvaneCommon::Common {
 
@@ -23,6 +26,21 @@ Engine::Task<> ViewExtensions::PlayAwaitable(Engine::Animator& animator, std::st
 
 void ViewExtensions::SetActive(Engine::Transform& transform, bool active) {
     transform.GetGameObject().SetActive(active);
+}
+
+Engine::Vector2 ViewExtensions::FitIntoView(Engine::ScrollRect& scrollView,
+                                            Engine::RectTransform& child) {
+    // Rows are usually added just before the call, so their places must be laid out now rather
+    // than at the end of the frame. The scroll view may sit outside any canvas, so its own
+    // subtree is laid out as well.
+    Engine::LayoutRebuilder::RebuildCanvases(scrollView.GetRuntime());
+    if (auto* own = dynamic_cast<Engine::RectTransform*>(&scrollView.GetTransform()))
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*own);
+    const Engine::RectTransform* viewport = scrollView.viewport.Get();
+    const Engine::Vector2 viewportPosition =
+        viewport ? Engine::Vector2(viewport->GetLocalPosition()) : Engine::Vector2(0.0f);
+    const Engine::Vector2 childPosition(child.GetLocalPosition());
+    return -(viewportPosition + childPosition);
 }
 
 void ViewExtensions::SetParentWithResetPosition(Engine::Transform& transform,

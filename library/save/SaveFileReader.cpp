@@ -1,7 +1,8 @@
 #include "library/save/SaveFileReader.h"
 
-#include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,6 +11,90 @@
 
 namespace TorvaneCommon::SaveSystem {
 
+namespace {
+
+// Builds the document from the parser's events. Members are appended in file order without the
+// ordered map's own search for an existing name, which would make reading a large map
+// quadratic; repeated names are caught here instead, so that one of them is never dropped
+// silently.
+class TreeBuilder {
+  public:
+    using Json = Engine::Json;
+
+    explicit TreeBuilder(Json& root) : root_(root) {}
+
+    // The parser's events.
+    bool null() { return Put(Json(nullptr)) != nullptr; }
+    bool boolean(bool value) { return Put(Json(value)) != nullptr; }
+    bool number_integer(Json::number_integer_t value) { return Put(Json(value)) != nullptr; }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(Json(value)) != nullptr; }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        return Put(Json(value)) != nullptr;
+    }
+    bool string(Json::string_t& value) { return Put(Json(std::move(value))) != nullptr; }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))) != nullptr; }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool key(Json::string_t& name) {
+        if (!open_.back().names.insert(name).second) {
+            duplicate_ = name;
+            return false;
+        }
+        pendingName_ = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        error_ = error.what();
+        return false;
+    }
+
+    /// The name found twice in one object, or empty.
+    const std::string& Duplicate() const { return duplicate_; }
+    /// The parser's message, or empty.
+    const std::string& Error() const { return error_; }
+
+  private:
+    struct OpenContainer {
+        Json* value;
+        std::unordered_set<std::string> names;
+    };
+
+    // Only the innermost open container grows, so the pointers to the outer ones stay valid.
+    Json* Put(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& parent = *open_.back().value;
+        if (parent.is_array()) {
+            auto& elements = parent.get_ref<Json::array_t&>();
+            elements.push_back(std::move(value));
+            return &elements.back();
+        }
+        auto& members = static_cast<Json::object_t::Container&>(parent.get_ref<Json::object_t&>());
+        members.emplace_back(std::move(pendingName_), std::move(value));
+        return &members.back().second;
+    }
+    bool Open(Json container) {
+        open_.push_back({Put(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<OpenContainer> open_;
+    std::string pendingName_;
+    std::string duplicate_;
+    std::string error_;
+};
+
+}  // namespace
+
 Engine::Json SaveFileReader::Parse(std::string_view text) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
@@ -17,29 +102,14 @@ Engine::Json SaveFileReader::Parse(std::string_view text) {
         throw SaveFormatError("the file is empty");
     }
 
-    std::vector<std::set<std::string>> namesPerObject;
-    std::string duplicate;
-    auto watchNames = [&](int, Engine::Json::parse_event_t event, Engine::Json& parsed) {
-        using Event = Engine::Json::parse_event_t;
-        if (event == Event::object_start) {
-            namesPerObject.emplace_back();
-        } else if (event == Event::object_end) {
-            namesPerObject.pop_back();
-        } else if (event == Event::key && !namesPerObject.empty()) {
-            const auto& name = parsed.get_ref<const std::string&>();
-            if (!namesPerObject.back().insert(name).second && duplicate.empty()) duplicate = name;
-        }
-        return true;
-    };
     Engine::Json value;
-    try {
-        value = Engine::Json::parse(text.begin(), text.end(), watchNames);
-    } catch (const Engine::Json::parse_error& error) {
-        throw SaveFormatError(fmt::format("invalid JSON: {}", error.what()));
-    }
-    if (!duplicate.empty()) {
-        throw SaveFormatError(
-            fmt::format("the name \"{}\" appears twice in one object", duplicate));
+    TreeBuilder builder(value);
+    if (!Engine::Json::sax_parse(text.begin(), text.end(), &builder)) {
+        if (!builder.Duplicate().empty()) {
+            throw SaveFormatError(
+                fmt::format("the name \"{}\" appears twice in one object", builder.Duplicate()));
+        }
+        throw SaveFormatError(fmt::format("invalid JSON: {}", builder.Error()));
     }
     return value;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,42 @@ TEST(ContactEnter, FiresOncePerPairWithTheOthersTagVelocityAndPoints) {
     ASSERT_EQ(floorLog.contacts.size(), 1u);
     EXPECT_EQ(floorLog.contacts[0].otherTag, "Ball");
     EXPECT_NEAR(floorLog.contacts[0].relativeVelocity.y, -4.4f, 0.4f);
+}
+
+TEST(ContactEnter, CarriesTheSpeedOfTheImpactWhateverTheShape) {
+    struct Case {
+        const char* name;
+        void (*build)(GameObject& body);  // lowest point of the shape 1 below the object
+    };
+    const Case cases[] = {
+        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>().SetRadius(1.0f); }},
+        {"box", [](GameObject& o) { o.AddComponent<BoxCollider>().SetSize({1, 2, 1}); }},
+        {"upright capsule",
+         [](GameObject& o) {
+             auto& capsule = o.AddComponent<CapsuleCollider>();
+             capsule.SetRadius(0.2f);
+             capsule.SetHeight(2.0f);
+         }},
+        {"two spheres of one body",
+         [](GameObject& o) {
+             for (float x : {-0.6f, 0.6f}) {
+                 GameObject& part = o.GetScene().CreateGameObject("Part", &o.GetTransform());
+                 part.GetTransform().SetLocalPosition({x, 0, 0});
+                 part.AddComponent<SphereCollider>().SetRadius(1.0f);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        PhysicsTestScene world;
+        world.Floor();
+        GameObject& object = world.Object("Dropped", {0, 2.0f, 0});
+        c.build(object);
+        object.AddComponent<Rigidbody>();
+        auto& log = object.AddComponent<ContactLog>();
+        world.Seconds(1.5f);  // falls 1 unit onto the floor
+        ASSERT_EQ(log.contacts.size(), 1u) << c.name;
+        EXPECT_NEAR(log.contacts[0].relativeVelocity.y, std::sqrt(2.0f * 9.81f), 0.4f) << c.name;
+    }
 }
 
 TEST(ContactEnter, StartsAgainAfterThePairSeparated) {

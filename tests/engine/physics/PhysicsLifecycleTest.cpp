@@ -24,6 +24,10 @@ TEST(PhysicsLifecycle, CollidersJoinTheBodyAboveThemWhateverTheOrderTheyAppear) 
     Rigidbody& body = root.AddComponent<Rigidbody>();
     body.SetUseGravity(false);
     root.AddComponent<SphereCollider>().SetRadius(0.3f);
+    // Asked at once, before any tick or query, the colliders already belong to the new body.
+    EXPECT_EQ(child.GetComponent<BoxCollider>()->GetAttachedRigidbody(), &body);
+    EXPECT_EQ(&child.GetComponent<BoxCollider>()->GetHitObject(), &root);
+    EXPECT_EQ(body.GetColliders().size(), 2u);
     const auto hits = world.physics.SphereCastAll({0, 0, -5}, 0.1f, {0, 0, 1}, 10.0f);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].gameObject, &root);

@@ -111,6 +111,13 @@ TEST_F(AnalyticDataTest, EveryEventCarriesTheCommonParametersInOrder) {
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count());
 }
 
+TEST_F(AnalyticDataTest, TheLaunchsFirstLevelStartCountsItsSecondsFromTheHoldersCreation) {
+    // The level controller sends the first level start before it initialises the holder.
+    now += std::chrono::seconds(90);
+    AnalyticData::EventlevelStart().WriteAndSend();
+    EXPECT_EQ(ReadLines(appMetrica->GetLogPath()).back()["parameters"]["secs_in_game"], 90);
+}
+
 TEST_F(AnalyticDataTest, LevelStepJoinsLevelAndStageForView) {
     auto& progress = container->Progress();
     progress.SetNextLevel();

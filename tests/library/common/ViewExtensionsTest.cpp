@@ -8,7 +8,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/routines/CoroutineScheduler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "library/common/ViewExtensions.h"
+#include "tests/engine/ui/UiTestScene.h"
 
 using namespace Engine;
 using TorvaneCommon::Common::ViewExtensions;
@@ -133,4 +138,62 @@ TEST(ViewExtensions, SetActiveSwitchesTheTransformsObject) {
     EXPECT_FALSE(object.IsActiveSelf());
     ViewExtensions::SetActive(object.GetTransform(), true);
     EXPECT_TRUE(object.IsActiveSelf());
+}
+
+namespace {
+
+// A 300 x 300 scroll view at (100, 100) on a canvas: the viewport fills it, the content hangs
+// from the viewport's top and stacks rows of 100, 10 apart.
+struct ScrollList {
+    UiTest::UiTestScene ui;
+    Image& view = ui.AddImage("Scroll View", ui.CanvasRect(), 100, 100, 300, 300);
+    RectTransform& viewport = RectTransform::Create(ui.scene, "Viewport", &view.GetTransform());
+    RectTransform& content = RectTransform::Create(ui.scene, "Content", &viewport);
+    ScrollRect& scroll = view.GetGameObject().AddComponent<ScrollRect>();
+
+    ScrollList() {
+        viewport.SetAnchors({0, 0}, {1, 1});
+        viewport.SetSizeDelta({0, 0});
+        content.SetAnchors({0, 1}, {1, 1});
+        content.SetPivot({0.5f, 1});
+        content.SetSizeDelta({0, 0});
+        content.GetGameObject().AddComponent<VerticalLayoutGroup>().spacing = 10;
+        content.GetGameObject().AddComponent<ContentSizeFitter>();
+        scroll.content = &content;
+        scroll.viewport = &viewport;
+    }
+    RectTransform& AddRow(int index) {
+        auto& row = RectTransform::Create(ui.scene, "Row " + std::to_string(index), &content);
+        row.SetSizeDelta({50, 100});
+        return row;
+    }
+};
+
+}  // namespace
+
+TEST(ViewExtensions, FitIntoViewLaysOutFreshRowsAndNegatesViewportPlusChild) {
+    ScrollList list;
+    RectTransform* rows[5];
+    for (int i = 0; i < 5; ++i) rows[i] = &list.AddRow(i);
+    // No layout pass has run since the rows were added: the call must place them itself.
+    // The viewport's centre sits at (150, 150) from the view's lower-left pivot; row 3's centre
+    // hangs 3 × 110 + 50 below the content's top edge, centred across it.
+    const Vector2 fitted = ViewExtensions::FitIntoView(list.scroll, *rows[3]);
+    EXPECT_NEAR(fitted.x, -150.0f, 1e-3f);
+    EXPECT_NEAR(fitted.y, -(150.0f - 380.0f), 1e-3f);
+
+    // Local positions only: where the content has been scrolled to does not change the answer.
+    list.content.SetAnchoredPosition(fitted);
+    const Vector2 again = ViewExtensions::FitIntoView(list.scroll, *rows[3]);
+    EXPECT_NEAR(again.x, fitted.x, 1e-3f);
+    EXPECT_NEAR(again.y, fitted.y, 1e-3f);
+}
+
+TEST(ViewExtensions, FitIntoViewWithoutAViewportCountsOnlyTheChild) {
+    ScrollList list;
+    list.scroll.viewport = nullptr;
+    RectTransform& first = list.AddRow(0);
+    const Vector2 fitted = ViewExtensions::FitIntoView(list.scroll, first);
+    EXPECT_NEAR(fitted.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(fitted.y, 50.0f, 1e-3f);
 }

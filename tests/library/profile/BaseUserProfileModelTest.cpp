@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -49,42 +50,98 @@ class ProfileTest : public ::testing::Test {
     Engine::Subscription inventorySubscription;
 };
 
-struct WalletCase {
+// One edge case of the profile: what is there before, one action through the model, and what
+// the model reports afterwards for one id.
+struct ProfileCase {
     const char* name;
-    std::optional<int> startingBalance;  // none: the currency has no entry yet
-    std::string currency;
-    int amount;
-    bool succeeds;
-    int balanceAfter;
+    std::optional<int> startingCount;  // none: the id has no entry yet
+    std::string id;
+    // The action; returns the result of a wallet update, nothing for other actions.
+    std::function<std::optional<bool>(BaseUserProfileModel&, const std::string& id)> act;
+    std::optional<bool> result;
+    int countAfter;
+    bool hasEntryAfter;
+    int walletEvents;
+    int inventoryEvents;
+    std::string currentItemAfter = "default_skin";
 };
 
-class WalletUpdate : public ProfileTest, public ::testing::WithParamInterface<WalletCase> {};
+std::function<std::optional<bool>(BaseUserProfileModel&, const std::string&)> Wallet(int amount) {
+    return [amount](BaseUserProfileModel& model, const std::string& id) {
+        return std::optional<bool>(model.TryUpdateWallet(id, amount));
+    };
+}
+
+class ProfileEdgeCase : public ProfileTest, public ::testing::WithParamInterface<ProfileCase> {};
 
 }  // namespace
 
-TEST_P(WalletUpdate, ChangesTheBalanceOnlyWhenItStaysAtOrAboveZero) {
-    const WalletCase& c = GetParam();
-    if (c.startingBalance) Inventory().AddItem(c.currency, *c.startingBalance);
+TEST_P(ProfileEdgeCase, LeavesTheExpectedCountEntryAndEvents) {
+    const ProfileCase& c = GetParam();
+    if (c.startingCount) Inventory().AddItem(c.id, *c.startingCount);
 
-    EXPECT_EQ(model.TryUpdateWallet(c.currency, c.amount), c.succeeds);
-    EXPECT_EQ(model.GetCurrencyCount(c.currency), c.balanceAfter);
-    EXPECT_EQ(walletEvents, c.succeeds ? 1 : 0);
-    EXPECT_TRUE(model.HasItem(c.currency)) << "the entry exists even after a refused update";
-    EXPECT_EQ(inventoryEvents, 0);
+    EXPECT_EQ(c.act(model, c.id), c.result);
+    EXPECT_EQ(model.GetCurrencyCount(c.id), c.countAfter);
+    EXPECT_EQ(model.HasItem(c.id), c.hasEntryAfter);
+    EXPECT_EQ(walletEvents, c.walletEvents);
+    EXPECT_EQ(inventoryEvents, c.inventoryEvents);
+    EXPECT_EQ(model.CurrentItemId(), c.currentItemAfter);
 }
 
+constexpr int MaxInt = std::numeric_limits<int>::max();
+constexpr int MinInt = std::numeric_limits<int>::min();
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WalletUpdate,
+    Cases, ProfileEdgeCase,
     ::testing::Values(
-        WalletCase{"SpendMoreThanOwned", 5, Currencies::COINS, -10, false, 5},
-        WalletCase{"SpendExactlyAll", 5, Currencies::COINS, -5, true, 0},
-        WalletCase{"SpendKeysNeverOwned", std::nullopt, Currencies::KEYS, -1, false, 0},
-        WalletCase{"ZeroAmountOnNewCurrency", std::nullopt, Currencies::KEYS, 0, true, 0},
-        WalletCase{"Earn", 5, Currencies::COINS, 20, true, 25},
-        WalletCase{"EarnBeyond32Bits", std::numeric_limits<int>::max(), Currencies::COINS, 1, false,
-                   std::numeric_limits<int>::max()},
-        WalletCase{"SpendFromNegativeAtTheLimit", -5, Currencies::COINS,
-                   std::numeric_limits<int>::min(), false, -5}),
+        ProfileCase{"SpendMoreThanOwned", 5, Currencies::COINS, Wallet(-10), false, 5, true, 0, 0},
+        ProfileCase{"SpendKeysNeverOwnedLeavesAZeroEntry", std::nullopt, Currencies::KEYS,
+                    Wallet(-1), false, 0, true, 0, 0},
+        ProfileCase{"ZeroAmountSucceedsAndAnnounces", 5, Currencies::COINS, Wallet(0), true, 5,
+                    true, 1, 0},
+        ProfileCase{"SpendExactlyAll", 5, Currencies::COINS, Wallet(-5), true, 0, true, 1, 0},
+        ProfileCase{"Earn", 5, Currencies::COINS, Wallet(20), true, 25, true, 1, 0},
+        ProfileCase{"EarnBeyond32BitsIsRefused", MaxInt, Currencies::COINS, Wallet(1), false,
+                    MaxInt, true, 0, 0},
+        ProfileCase{"SpendFromNegativeAtTheLimitIsRefused", -5, Currencies::COINS, Wallet(MinInt),
+                    false, -5, true, 0, 0},
+        ProfileCase{"ReadingAMissingBalanceCreatesNoEntry", std::nullopt, Currencies::KEYS,
+                    [](BaseUserProfileModel& model, const std::string& id) {
+                        EXPECT_EQ(model.GetCurrencyCount(id), 0);
+                        return std::optional<bool>();
+                    },
+                    std::nullopt, 0, false, 0, 0},
+        ProfileCase{"ResetCreatesAMissingEntryAndAnnounces", std::nullopt, Currencies::KEYS,
+                    [](BaseUserProfileModel& model, const std::string& id) {
+                        model.ResetWallet(id);
+                        return std::optional<bool>();
+                    },
+                    std::nullopt, 0, true, 1, 0},
+        ProfileCase{"AddANewItemTwice", std::nullopt, "skin_red",
+                    [](BaseUserProfileModel& model, const std::string& id) {
+                        model.AddItem(id, 1);
+                        model.AddItem(id, 1);
+                        return std::optional<bool>();
+                    },
+                    std::nullopt, 2, true, 0, 2},
+        ProfileCase{"AddItemHasNoFloor", std::nullopt, "bombs",
+                    [](BaseUserProfileModel& model, const std::string& id) {
+                        model.AddItem(id, -3);
+                        return std::optional<bool>();
+                    },
+                    std::nullopt, -3, true, 0, 1},
+        ProfileCase{"AddItemSaturatesRatherThanWrapping", MaxInt, "gems",
+                    [](BaseUserProfileModel& model, const std::string& id) {
+                        model.AddItem(id, 1);
+                        return std::optional<bool>();
+                    },
+                    std::nullopt, MaxInt, true, 0, 1},
+        ProfileCase{"SelectingAnItemRaisesNothing", std::nullopt, "skin_blue",
+                    [](BaseUserProfileModel& model, const std::string& id) {
+                        model.SetCurrentItemId(id);
+                        return std::optional<bool>();
+                    },
+                    std::nullopt, 0, false, 0, 0, "skin_blue"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ProfileTest, FirstRunGivesTheDefaultProfileAndAnEmptyInventory) {
@@ -105,29 +162,6 @@ TEST_F(ProfileTest, HandlerSeesTheNewBalance) {
     model.ResetWallet(Currencies::COINS);
     EXPECT_EQ(walletEvents, 2);
     EXPECT_EQ(balanceSeenByHandler, 0);
-}
-
-TEST_F(ProfileTest, ResetWalletCreatesAMissingEntryAndAnnouncesIt) {
-    model.ResetWallet(Currencies::KEYS);
-    EXPECT_TRUE(model.HasItem(Currencies::KEYS));
-    EXPECT_EQ(walletEvents, 1);
-}
-
-TEST_F(ProfileTest, AddingAnItemTwiceCountsTwoAndRaisesTwice) {
-    model.AddItem("skin_red", 1);
-    model.AddItem("skin_red", 1);
-    EXPECT_EQ(Inventory().GetItemCount("skin_red"), 2);
-    EXPECT_TRUE(model.HasItem("skin_red"));
-    EXPECT_EQ(inventoryEvents, 2);
-    EXPECT_EQ(walletEvents, 0);
-}
-
-TEST_F(ProfileTest, AddItemHasNoFloorButDoesNotWrapAround) {
-    model.AddItem("bombs", -3);
-    EXPECT_EQ(Inventory().GetItemCount("bombs"), -3);
-    model.AddItem("gems", std::numeric_limits<int>::max());
-    model.AddItem("gems", 1);
-    EXPECT_EQ(Inventory().GetItemCount("gems"), std::numeric_limits<int>::max());
 }
 
 TEST_F(ProfileTest, SelectingAnItemRaisesNothingAndIsSavedAsSkinId) {

@@ -1,0 +1,46 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include "engine/render/RenderBackend.h"
+
+namespace Engine {
+
+/// The off-screen picture a frame is drawn into: multisampled colour and depth, resolved into
+/// a plain texture that screenshots read and the window shows. Drawing off-screen keeps the
+/// pixels ours even when the window is hidden or covered. Needs a current GL context.
+class GlFrameTarget {
+  public:
+    GlFrameTarget() = default;
+    ~GlFrameTarget();
+    GlFrameTarget(const GlFrameTarget&) = delete;
+    GlFrameTarget& operator=(const GlFrameTarget&) = delete;
+
+    /// (Re)creates the buffers when the size changed; asks for `samples` (falls back to 1).
+    void Resize(int width, int height, int samples);
+    /// Directs drawing into the multisampled buffers.
+    void BindForDrawing() const;
+    /// Resolves the samples into the plain picture.
+    void Resolve() const;
+    /// Copies the resolved picture onto the window's framebuffer.
+    void PresentToWindow() const;
+    /// Reads the resolved picture (rows bottom-up).
+    void Read(FramePixels& out) const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Samples() const { return samples_; }
+
+  private:
+    void Free();
+    bool Create(int samples);
+
+    int width_ = 0;
+    int height_ = 0;
+    int samples_ = 0;
+    GLuint drawFramebuffer_ = 0;
+    GLuint colorBuffer_ = 0;
+    GLuint depthBuffer_ = 0;
+    GLuint resolveFramebuffer_ = 0;
+    GLuint resolveTexture_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,210 @@
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int ShadowMapSize = 2048;
+constexpr int Multisamples = 4;
+constexpr int MainTextureUnit = 0;
+constexpr int ShadowTextureUnit = 1;
+constexpr int FirstGlobalTextureUnit = 4;
+
+}  // namespace
+
+GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context)
+    : context_(std::move(context)),
+      surface_(GlShaderSources::SurfaceVertex, GlShaderSources::SurfaceFragment, "surface"),
+      shadow_(GlShaderSources::ShadowVertex, GlShaderSources::ShadowFragment, "shadow"),
+      sky_(GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"),
+      shadowMap_(ShadowMapSize) {
+    glGenVertexArrays(1, &emptyVertexArray_);
+    // Cool tints keep shade readable and colourful when a scene sets no light settings.
+    fallbacks_.SetColor("_ShadowColor", {0.58f, 0.62f, 0.80f, 1.0f});
+    fallbacks_.SetColor("_SelfShadowColor", {0.70f, 0.73f, 0.88f, 1.0f});
+    fallbacks_.SetColor("_FogColor", {0.78f, 0.90f, 1.0f, 1.0f});
+    fallbacks_.SetFloat("_FogStart", 30.0f);
+    fallbacks_.SetFloat("_FogLength", 60.0f);
+    fallbacks_.SetInt("_CustomLut", 0);
+    fallbacks_.SetInt("_LutColors", 32);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
+    const Screen& screen = world.GetScreen();
+    target_.Resize(screen.width, screen.height, Multisamples);
+    Camera* camera = world.GetMainCamera();
+    const SkyboxMaterial& sky = world.GetSkybox();
+    LightSetup light;
+    if (camera) {
+        light = PrepareLight(world, *camera);
+        if (light.shadows) DrawShadows(world, light);
+    }
+    target_.BindForDrawing();
+    glClearColor(sky.topColor.r, sky.topColor.g, sky.topColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) {
+        const float aspect = static_cast<float>(target_.Width()) / target_.Height();
+        const Matrix4 view = camera->GetViewMatrix();
+        const Matrix4 projection = camera->GetProjectionMatrix(aspect);
+        DrawSky(world, *camera, projection * view);
+        DrawSurfaces(world, *camera, view, projection, light);
+        effects_.Draw(world, *camera, view, projection);
+    }
+    if (ui) ui_.Draw(*ui, target_.Width(), target_.Height(), textures_);
+    target_.Resolve();
+    target_.PresentToWindow();
+    textures_.DropUnused();
+    meshes_.DropExpired();
+    hasFrame_ = true;
+}
+
+bool GlRenderBackend::ReadFrame(FramePixels& out) {
+    if (!hasFrame_) return false;
+    target_.Read(out);
+    return true;
+}
+
+GlRenderBackend::LightSetup GlRenderBackend::PrepareLight(const RenderWorld& world,
+                                                          const Camera& camera) const {
+    LightSetup setup;
+    const Light* sun = world.GetSun();
+    if (!sun) return setup;
+    setup.direction = sun->GetDirection();
+    setup.color = Vector3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
+    setup.shadows = sun->shadows && sun->shadowDistance > 0.0f;
+    if (!setup.shadows) return setup;
+    // A box around the part of the scene in front of the camera, seen along the sun.
+    const float radius = sun->shadowDistance * 0.5f;
+    const Transform& eye = camera.GetTransform();
+    const Vector3 focus = eye.GetPosition() + eye.Forward() * radius;
+    const Vector3 up = std::abs(setup.direction.y) > 0.99f ? Math::Forward() : Math::Up();
+    const Matrix4 view = glm::lookAt(focus - setup.direction * radius * 3.0f, focus, up);
+    const Matrix4 projection = glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 6.0f);
+    setup.viewProjection = projection * view;
+    return setup;
+}
+
+void GlRenderBackend::DrawShadows(const RenderWorld& world, const LightSetup& light) {
+    shadowMap_.BeginDrawing();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    shadow_.Use();
+    shadow_.Set("uLightViewProjection", light.viewProjection);
+    for (MeshRenderer* renderer : world.GetMeshRenderers()) {
+        if (!renderer->castShadows || renderer->material.transparent) continue;
+        shadow_.Set("uModel", renderer->GetTransform().LocalToWorldMatrix());
+        DrawMesh(*renderer);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderBackend::DrawSky(const RenderWorld& world, const Camera& camera,
+                              const Matrix4& viewProjection) {
+    const SkyboxMaterial& sky = world.GetSkybox();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", glm::inverse(viewProjection));
+    sky_.Set("uCameraPosition", camera.GetTransform().GetPosition());
+    sky_.Set("uGradient", sky.gradient ? 1 : 0);
+    sky_.Set("uTopColor", Vector3(sky.topColor.ToVector()));
+    sky_.Set("uHorizonColor", Vector3(sky.horizonColor.ToVector()));
+    sky_.Set("uBottomColor", Vector3(sky.bottomColor.ToVector()));
+    sky_.Set("uExponent", sky.exponent);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderBackend::DrawSurfaces(const RenderWorld& world, const Camera& camera,
+                                   const Matrix4& view, const Matrix4& projection,
+                                   const LightSetup& light) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view mirrors z (left-handed world), so outward faces reach the screen clockwise.
+    glFrontFace(GL_CW);
+    surface_.Use();
+    surface_.ApplyGlobals(world.GetShaderGlobals(), fallbacks_, textures_, FirstGlobalTextureUnit);
+    surface_.Set("uView", view);
+    surface_.Set("uProjection", projection);
+    surface_.Set("uLightViewProjection", light.viewProjection);
+    surface_.Set("uLightDirection", light.direction);
+    surface_.Set("uLightColor", light.color);
+    const Color ambient = world.GetAmbientLight();
+    surface_.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+    surface_.Set("uShadowsEnabled", light.shadows ? 1 : 0);
+    surface_.Set("uShadowTexel", Vector2(1.0f / shadowMap_.Size()));
+    surface_.Set("uMainTexture", MainTextureUnit);
+    surface_.Set("uShadowMap", ShadowTextureUnit);
+    glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.Texture());
+
+    std::vector<MeshRenderer*> blended;
+    const auto draw = [&](MeshRenderer& renderer) {
+        const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
+        surface_.Set("uModel", model);
+        surface_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+        surface_.Set("uColor", renderer.material.color.ToVector());
+        surface_.Set("uTiling", renderer.material.textureTiling);
+        surface_.Set("uLit", renderer.material.lit ? 1 : 0);
+        surface_.Set("uReceiveShadows", renderer.receiveShadows ? 1 : 0);
+        glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(renderer.material.texture));
+        DrawMesh(renderer);
+    };
+    for (MeshRenderer* renderer : world.GetMeshRenderers()) {
+        if (renderer->material.transparent || renderer->material.color.a < 1.0f) {
+            blended.push_back(renderer);
+        } else {
+            draw(*renderer);
+        }
+    }
+    if (!blended.empty()) {
+        const Vector3 eye = camera.GetTransform().GetPosition();
+        std::sort(blended.begin(), blended.end(), [&](MeshRenderer* a, MeshRenderer* b) {
+            return glm::distance(a->GetTransform().GetPosition(), eye) >
+                   glm::distance(b->GetTransform().GetPosition(), eye);
+        });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (MeshRenderer* renderer : blended) draw(*renderer);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderBackend::DrawMesh(MeshRenderer& renderer) {
+    const std::shared_ptr<const Mesh> mesh = renderer.GetMesh();
+    if (!mesh || mesh->indices.empty()) return;
+    const GlMeshCache::Buffers& buffers = meshes_.Get(mesh);
+    glBindVertexArray(buffers.vertexArray);
+    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+}  // namespace Engine

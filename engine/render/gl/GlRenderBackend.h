@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/gl/GlEffectPainter.h"
+#include "engine/render/gl/GlFrameTarget.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlShaderProgram.h"
+#include "engine/render/gl/GlShadowMap.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/GlUiPainter.h"
+
+namespace Engine {
+
+class Camera;
+class MeshRenderer;
+
+/// Draws the render world with OpenGL 3.3 core: sun shadow map, sky, lit and unlit meshes,
+/// particles and trails, then the UI quads, into an off-screen picture that is shown in the
+/// window and can be read back. Creating it needs a current GL context; `context` keeps that
+/// context (the window) alive until the back end is gone.
+class GlRenderBackend final : public RenderBackend {
+  public:
+    explicit GlRenderBackend(std::shared_ptr<const void> context);
+    ~GlRenderBackend() override;
+
+    /// Draws one frame and copies it to the window's framebuffer.
+    void Render(const RenderWorld& world, const UiDrawList* ui) override;
+    /// The last frame's pixels.
+    bool ReadFrame(FramePixels& out) override;
+
+    /// The program of mesh surfaces (for checks of the uniforms it received).
+    const GlShaderProgram& GetSurfaceProgram() const { return surface_; }
+    /// Values used for globals nobody set (stylised shadow tints, far fog).
+    const ShaderGlobals& GetGlobalFallbacks() const { return fallbacks_; }
+
+  private:
+    struct LightSetup {
+        bool shadows = false;
+        Matrix4 viewProjection{1.0f};
+        Vector3 direction{0.0f, -1.0f, 0.0f};
+        Vector3 color{0.0f};
+    };
+    LightSetup PrepareLight(const RenderWorld& world, const Camera& camera) const;
+    void DrawShadows(const RenderWorld& world, const LightSetup& light);
+    void DrawSky(const RenderWorld& world, const Camera& camera, const Matrix4& viewProjection);
+    void DrawSurfaces(const RenderWorld& world, const Camera& camera, const Matrix4& view,
+                      const Matrix4& projection, const LightSetup& light);
+    void DrawMesh(MeshRenderer& renderer);
+
+    std::shared_ptr<const void> context_;
+    ShaderGlobals fallbacks_;
+    GlShaderProgram surface_;
+    GlShaderProgram shadow_;
+    GlShaderProgram sky_;
+    GlTextureCache textures_;
+    GlMeshCache meshes_;
+    GlShadowMap shadowMap_;
+    GlFrameTarget target_;
+    GlUiPainter ui_;
+    GlEffectPainter effects_;
+    GLuint emptyVertexArray_ = 0;
+    bool hasFrame_ = false;
+};
+
+}  // namespace Engine

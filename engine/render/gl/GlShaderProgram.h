@@ -1,0 +1,59 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+
+namespace Engine {
+
+class ShaderGlobals;
+class GlTextureCache;
+
+/// A linked GLSL program and the uniforms it declares. Needs a current GL context for its
+/// whole life.
+class GlShaderProgram {
+  public:
+    /// Compiles and links; throws std::runtime_error with the driver's message on failure
+    /// (the sources are ours, so that is a programming error).
+    GlShaderProgram(const char* vertexSource, const char* fragmentSource, std::string name);
+    ~GlShaderProgram();
+    GlShaderProgram(const GlShaderProgram&) = delete;
+    GlShaderProgram& operator=(const GlShaderProgram&) = delete;
+
+    GLuint Id() const { return program_; }
+    /// Makes this the current program.
+    void Use() const { glUseProgram(program_); }
+    /// Location of an active uniform, or -1.
+    GLint Location(const std::string& name) const;
+
+    void Set(const std::string& name, int value) const;
+    void Set(const std::string& name, float value) const;
+    void Set(const std::string& name, const Vector2& value) const;
+    void Set(const std::string& name, const Vector3& value) const;
+    void Set(const std::string& name, const Vector4& value) const;
+    void Set(const std::string& name, const Matrix4& value) const;
+    void Set(const std::string& name, const glm::mat3& value) const;
+
+    /// Copies the shader globals into the uniforms of the same name (those starting with '_'
+    /// and the all-capital keyword uniforms, which read 1 when the keyword is on). Values
+    /// missing from `globals` come from `fallbacks`; missing textures bind `blank`. Global
+    /// textures take units from `firstTextureUnit` up. The program must be in use.
+    void ApplyGlobals(const ShaderGlobals& globals, const ShaderGlobals& fallbacks,
+                      GlTextureCache& textures, int firstTextureUnit) const;
+
+  private:
+    struct Uniform {
+        GLint location = -1;
+        GLenum type = 0;
+    };
+    static bool IsGlobalName(const std::string& name);
+
+    GLuint program_ = 0;
+    std::string name_;
+    std::unordered_map<std::string, Uniform> uniforms_;
+};
+
+}  // namespace Engine

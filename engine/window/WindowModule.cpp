@@ -1,0 +1,111 @@
+#include "engine/window/WindowModule.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlPointerTranslator.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/window/Window.h"
+
+namespace Engine {
+
+WindowModule::WindowModule(Runtime& runtime, std::shared_ptr<Window> window,
+                           std::string screenshotFolder)
+    : runtime_(runtime),
+      window_(std::move(window)),
+      screenshotFolder_(std::move(screenshotFolder)) {
+    RefreshSizes();
+}
+
+WindowModule::~WindowModule() = default;
+
+void WindowModule::RefreshSizes() {
+    window_->GetSize(windowWidth_, windowHeight_);
+    window_->GetDrawableSize(drawableWidth_, drawableHeight_);
+    windowWidth_ = std::max(windowWidth_, 1);
+    windowHeight_ = std::max(windowHeight_, 1);
+    runtime_.GetScreen().width = drawableWidth_;
+    runtime_.GetScreen().height = drawableHeight_;
+}
+
+PointerSample WindowModule::ToDrawablePixels(PointerSample sample, int windowWidth,
+                                             int windowHeight, int drawableWidth,
+                                             int drawableHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return sample;
+    sample.position.x *= static_cast<float>(drawableWidth) / static_cast<float>(windowWidth);
+    sample.position.y *= static_cast<float>(drawableHeight) / static_cast<float>(windowHeight);
+    return sample;
+}
+
+void WindowModule::ForwardPointer(const SDL_Event& event) {
+    InputSystem* input = runtime_.FindModule<InputSystem>();
+    if (!input) return;
+    // The translator works in the window's coordinates; the UI and the aim work in pixels.
+    const auto sample = SdlPointerTranslator::Translate(event, windowWidth_, windowHeight_);
+    if (!sample) return;
+    input->Enqueue(
+        ToDrawablePixels(*sample, windowWidth_, windowHeight_, drawableWidth_, drawableHeight_));
+}
+
+void WindowModule::OnInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                runtime_.RequestQuit();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) SaveScreenshot();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        RefreshSizes();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        runtime_.SendApplicationFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        runtime_.SendApplicationFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        runtime_.SendApplicationPause(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        runtime_.SendApplicationPause(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                ForwardPointer(event);
+                break;
+        }
+    }
+}
+
+void WindowModule::OnFrameEnd() {
+    window_->SwapBuffers();
+}
+
+void WindowModule::SaveScreenshot() {
+    RenderWorld* world = runtime_.FindModule<RenderWorld>();
+    if (!world) return;
+    const auto now = std::chrono::system_clock::now();
+    const std::string name = fmt::format("larkspindle-{:%Y%m%d-%H%M%S}.png",
+                                         std::chrono::floor<std::chrono::seconds>(now));
+    std::error_code ignored;
+    std::filesystem::create_directories(screenshotFolder_, ignored);
+    world->RequestScreenshot((std::filesystem::path(screenshotFolder_) / name).string());
+}
+
+}  // namespace Engine

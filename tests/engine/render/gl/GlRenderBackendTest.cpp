@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/engine/render/gl/GlTestContext.h"
+
+using namespace Engine;
+
+namespace {
+
+class SceneDrawing : public Testing::GlFixture {
+  protected:
+    void SetUp() override { OpenGl(200, 200); }
+
+    Camera& AddCamera(const Vector3& position, const Vector3& target) {
+        GameObject& object = scene->CreateGameObject("Camera");
+        object.GetTransform().SetPosition(position);
+        object.GetTransform().LookAt(target);
+        return object.AddComponent<Camera>();
+    }
+
+    MeshRenderer& AddMesh(MeshKind kind, const Vector3& size, const Vector3& position,
+                          const Color& color) {
+        GameObject& object = scene->CreateGameObject("Mesh");
+        object.GetTransform().SetPosition(position);
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        MeshShape shape;
+        shape.kind = kind;
+        shape.size = size;
+        renderer.SetShape(shape);
+        renderer.material.color = color;
+        return renderer;
+    }
+
+    Light& AddSun(const Vector3& euler) {
+        GameObject& object = scene->CreateGameObject("Sun");
+        object.GetTransform().SetEulerAngles(euler);
+        return object.AddComponent<Light>();
+    }
+
+    float UniformFloat(const std::string& name) const {
+        float value = -1.0f;
+        glGetUniformfv(backend->GetSurfaceProgram().Id(),
+                       backend->GetSurfaceProgram().Location(name), &value);
+        return value;
+    }
+    int UniformInt(const std::string& name) const {
+        int value = -1;
+        glGetUniformiv(backend->GetSurfaceProgram().Id(),
+                       backend->GetSurfaceProgram().Location(name), &value);
+        return value;
+    }
+    Vector4 UniformVector(const std::string& name) const {
+        Vector4 value(-1.0f);
+        glGetUniformfv(backend->GetSurfaceProgram().Id(),
+                       backend->GetSurfaceProgram().Location(name), &value.x);
+        return value;
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneDrawing, ContextIsOpenGl33Core) {
+    GLint major = 0;
+    GLint minor = 0;
+    GLint profile = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+    EXPECT_GE(major * 10 + minor, 33);
+    EXPECT_TRUE(profile & GL_CONTEXT_CORE_PROFILE_BIT);
+}
+
+TEST_F(SceneDrawing, GlobalShaderPropertiesReachTheSurfaceUniforms) {
+    AddCamera({0, 1, -5}, {0, 0, 0});
+    AddMesh(MeshKind::Box, Vector3(1.0f), {0, 0, 0}, Color::White());
+    ShaderGlobals& globals = world->GetShaderGlobals();
+    globals.SetFloat("_FogStart", 7.5f);
+    globals.SetFloat("_FogLength", 21.0f);
+    globals.SetColor("_FogColor", {0.25f, 0.5f, 0.75f, 1.0f});
+    globals.SetColor("_SelfShadowColor", {0.1f, 0.2f, 0.3f, 1.0f});
+    globals.SetInt("_LutColors", 16);
+    globals.SetInt("_CustomLut", 1);
+    globals.EnableKeyword("SCREENSPACE_FOG");
+    DrawFrame();
+    EXPECT_FLOAT_EQ(UniformFloat("_FogStart"), 7.5f);
+    EXPECT_FLOAT_EQ(UniformFloat("_FogLength"), 21.0f);
+    EXPECT_EQ(UniformVector("_FogColor"), Vector4(0.25f, 0.5f, 0.75f, 1.0f));
+    EXPECT_EQ(UniformVector("_SelfShadowColor"), Vector4(0.1f, 0.2f, 0.3f, 1.0f));
+    EXPECT_EQ(UniformInt("_LutColors"), 16);
+    EXPECT_EQ(UniformInt("_CustomLut"), 1);
+    EXPECT_EQ(UniformInt("SCREENSPACE_FOG"), 1);
+    // Never set: the renderer's own tint stands in.
+    EXPECT_EQ(UniformVector("_ShadowColor"),
+              backend->GetGlobalFallbacks().GetColor("_ShadowColor").ToVector());
+
+    globals.DisableKeyword("SCREENSPACE_FOG");
+    globals.SetFloat("_FogStart", 2.0f);
+    DrawFrame();
+    EXPECT_EQ(UniformInt("SCREENSPACE_FOG"), 0);
+    EXPECT_FLOAT_EQ(UniformFloat("_FogStart"), 2.0f);
+}
+
+TEST_F(SceneDrawing, FogKeywordBlendsFarSurfacesIntoTheFogColour) {
+    AddCamera({0, 0, -2}, {0, 0, 100});
+    AddMesh(MeshKind::Quad, {400, 400, 1}, {0, 0, 60}, {1, 0, 0, 1}).material.lit = false;
+    ShaderGlobals& globals = world->GetShaderGlobals();
+    globals.SetColor("_FogColor", {0, 0, 1, 1});
+    globals.SetFloat("_FogStart", 10.0f);
+    globals.SetFloat("_FogLength", 20.0f);
+    const Color clear = PixelAt(DrawFrame(), 100, 100);
+    EXPECT_GT(clear.r, 0.95f);
+    globals.EnableKeyword("SCREENSPACE_FOG");
+    const Color fogged = PixelAt(DrawFrame(), 100, 100);
+    EXPECT_LT(fogged.r, 0.05f);
+    EXPECT_GT(fogged.b, 0.95f);
+}
+
+TEST_F(SceneDrawing, SkyShowsTheTopColourAboveTheHorizonAndASolidSkyEverywhere) {
+    AddCamera({0, 1, 0}, {0, 1, 10});
+    auto sky = std::make_shared<SkyboxMaterial>();
+    sky->topColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    sky->horizonColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    sky->bottomColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    world->SetSkybox(sky);
+    FramePixels pixels = DrawFrame();
+    const Color top = PixelAt(pixels, 100, 199);
+    const Color middle = PixelAt(pixels, 100, 100);
+    const Color bottom = PixelAt(pixels, 100, 0);
+    EXPECT_GT(top.b, top.r + 0.2f);  // bluer towards the top
+    EXPECT_GT(Brightness(middle), 0.95f);
+    EXPECT_GT(bottom.g, bottom.r + 0.2f);
+    auto solid = std::make_shared<SkyboxMaterial>();
+    solid->gradient = false;
+    solid->topColor = sky->topColor;
+    world->SetSkybox(solid);
+    pixels = DrawFrame();
+    for (int y : {0, 100, 199}) {
+        const Color p = PixelAt(pixels, 100, y);
+        EXPECT_LT(p.r, 0.01f);
+        EXPECT_GT(p.b, 0.99f);
+    }
+}
+
+TEST_F(SceneDrawing, RaisedBoxCastsAShadowDarkerThanTheSunlitFloor) {
+    AddCamera({0, 6, -6}, {0, 0, 0});
+    AddMesh(MeshKind::Plane, {20, 1, 20}, {0, 0, 0}, {0.9f, 0.8f, 0.6f, 1});
+    // With the sun overhead the shadow is the square right below the box, which the camera
+    // sees past the box's front edge.
+    AddMesh(MeshKind::Box, {1.0f, 0.2f, 1.0f}, {0, 1.5f, 0}, {0.9f, 0.8f, 0.6f, 1});
+    Light& sun = AddSun({90, 0, 0});
+    const Camera& camera = *world->GetMainCamera();
+    const Vector3 under = camera.WorldToScreenPoint({0, 0, 0}, runtime->GetScreen());
+    const Vector3 aside = camera.WorldToScreenPoint({2.5f, 0, 0}, runtime->GetScreen());
+    const auto brightnessAt = [](const FramePixels& pixels, const Vector3& spot) {
+        return Brightness(PixelAt(pixels, static_cast<int>(spot.x), static_cast<int>(spot.y)));
+    };
+    FramePixels pixels = DrawFrame();
+    const float lit = brightnessAt(pixels, aside);
+    const float shaded = brightnessAt(pixels, under);
+    EXPECT_GT(lit, 0.6f);
+    EXPECT_LT(shaded, lit - 0.1f);
+    sun.shadows = false;
+    pixels = DrawFrame();
+    EXPECT_NEAR(brightnessAt(pixels, under), brightnessAt(pixels, aside), 0.03f);
+}
+
+// The shadow map is redrawn every frame, also after the UI has drawn over a frame.
+TEST_F(SceneDrawing, ShadowFollowsAMovingCasterFromFrameToFrame) {
+    AddCamera({0, 6, -6}, {0, 0, 0});
+    AddMesh(MeshKind::Plane, {20, 1, 20}, {0, 0, 0}, {0.9f, 0.8f, 0.6f, 1});
+    MeshRenderer& box =
+        AddMesh(MeshKind::Box, {1.0f, 0.2f, 1.0f}, {-2.0f, 1.5f, 0}, Color::White());
+    AddSun({90, 0, 0});
+    UiDrawList::Quad corner;
+    corner.rect = {0, 0, 10, 10};
+    ui->items.assign(1, corner);
+    const Camera& camera = *world->GetMainCamera();
+    const auto brightnessOnFloorAt = [&](const FramePixels& pixels, float x) {
+        const Vector3 spot = camera.WorldToScreenPoint({x, 0, 0}, runtime->GetScreen());
+        return Brightness(PixelAt(pixels, static_cast<int>(spot.x), static_cast<int>(spot.y)));
+    };
+    FramePixels pixels = DrawFrame();
+    EXPECT_LT(brightnessOnFloorAt(pixels, -2.0f), brightnessOnFloorAt(pixels, 2.0f) - 0.1f);
+    box.GetTransform().SetPosition({2.0f, 1.5f, 0});
+    DrawFrame();
+    pixels = DrawFrame();
+    EXPECT_LT(brightnessOnFloorAt(pixels, 2.0f), brightnessOnFloorAt(pixels, -2.0f) - 0.1f);
+}

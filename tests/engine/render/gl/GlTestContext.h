@@ -1,0 +1,70 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/math/Color.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/window/Window.h"
+
+namespace Engine::Testing {
+
+/// A runtime whose render world draws with the GL back end into a hidden window of
+/// `width` x `height`. Fails the test (never skips it) when no GL 3.3 context can be made.
+class GlFixture : public ::testing::Test {
+  protected:
+    void OpenGl(int width, int height) {
+        WindowSettings settings;
+        settings.width = width;
+        settings.height = height;
+        settings.hidden = true;
+        settings.vsync = false;
+        settings.allowOffscreen = true;
+        std::string error;
+        window = Window::Open(settings, error);
+        ASSERT_NE(window, nullptr) << "no OpenGL 3.3 core context: " << error;
+        runtime = std::make_unique<Runtime>();
+        runtime->GetScreen().width = width;
+        runtime->GetScreen().height = height;
+        ui = &runtime->AddModule(std::make_unique<UiDrawList>());
+        auto glBackend = std::make_unique<GlRenderBackend>(window);
+        backend = glBackend.get();
+        world = &runtime->AddModule(std::make_unique<RenderWorld>(*runtime, std::move(glBackend)));
+        scene = &runtime->CreateScene("Test");
+    }
+
+    /// Runs one frame and reads its pixels.
+    FramePixels DrawFrame() {
+        runtime->RunFrame(1.0 / 60.0);
+        FramePixels pixels;
+        EXPECT_TRUE(backend->ReadFrame(pixels));
+        return pixels;
+    }
+
+    /// The pixel at x, y (origin bottom-left) in 0..1.
+    static Color PixelAt(const FramePixels& pixels, int x, int y) {
+        const size_t at = (static_cast<size_t>(y) * pixels.width + x) * 4;
+        return {pixels.rgba[at] / 255.0f, pixels.rgba[at + 1] / 255.0f,
+                pixels.rgba[at + 2] / 255.0f, pixels.rgba[at + 3] / 255.0f};
+    }
+
+    static float Brightness(const Color& pixel) { return (pixel.r + pixel.g + pixel.b) / 3.0f; }
+
+    void TearDown() override {
+        runtime.reset();  // the back end goes before the window it draws into
+        window.reset();
+    }
+
+    std::shared_ptr<Window> window;
+    std::unique_ptr<Runtime> runtime;
+    UiDrawList* ui = nullptr;
+    RenderWorld* world = nullptr;
+    GlRenderBackend* backend = nullptr;
+    Scene* scene = nullptr;
+};
+
+}  // namespace Engine::Testing
