@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -167,6 +169,9 @@ struct GraphProblem {
     std::function<void(AnimatorController&)> breakIt;
     const char* messagePart;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const GraphProblem& problem, std::ostream* out) { *out << problem.name; }
 
 class GraphProblems : public testing::TestWithParam<GraphProblem> {};
 

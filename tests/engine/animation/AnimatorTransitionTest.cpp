@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "tests/engine/animation/AnimatorTestKit.h"
@@ -42,6 +44,9 @@ struct ConditionCase {
     std::function<void(Animator&)> act;
     const char* expectedState;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ConditionCase& condition, std::ostream* out) { *out << condition.name; }
 
 class ConditionedTransitions : public testing::TestWithParam<ConditionCase> {};
 
