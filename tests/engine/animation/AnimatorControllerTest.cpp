@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/RegisterAnimationTypes.h"
@@ -171,7 +170,9 @@ struct GraphProblem {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const GraphProblem& problem, std::ostream* out) { *out << problem.name; }
+void PrintTo(const GraphProblem& problem, std::ostream* out) {
+    *out << problem.name;
+}
 
 class GraphProblems : public testing::TestWithParam<GraphProblem> {};
 

@@ -17,7 +17,9 @@ struct EventTiming {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const EventTiming& timing, std::ostream* out) { *out << timing.name; }
+void PrintTo(const EventTiming& timing, std::ostream* out) {
+    *out << timing.name;
+}
 
 class ThrowEventTiming : public testing::TestWithParam<EventTiming> {};
 

@@ -38,7 +38,9 @@ struct PoseCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const PoseCase& pose, std::ostream* out) { *out << "clip time " << pose.clipTime; }
+void PrintTo(const PoseCase& pose, std::ostream* out) {
+    *out << "clip time " << pose.clipTime;
+}
 
 class TrackPose : public testing::TestWithParam<PoseCase> {};
 

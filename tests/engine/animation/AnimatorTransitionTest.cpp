@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 
 #include "tests/engine/animation/AnimatorTestKit.h"
 
@@ -46,7 +45,9 @@ struct ConditionCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ConditionCase& condition, std::ostream* out) { *out << condition.name; }
+void PrintTo(const ConditionCase& condition, std::ostream* out) {
+    *out << condition.name;
+}
 
 class ConditionedTransitions : public testing::TestWithParam<ConditionCase> {};
 
