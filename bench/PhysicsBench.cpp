@@ -1,11 +1,13 @@
 // Cost of the physics work the game does every frame: the ball's sphere sweep through a rack,
-// one simulation tick with a rack of knocked pins, and ticks of a stage with humanoid figures
-// standing (kinematic bones) or collapsing (jointed dynamic bones) beside its pins.
+// one simulation tick with a rack of knocked pins, and a stage with humanoid figures animated
+// (kinematic bones) or collapsing (jointed dynamic bones) beside its pins.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -69,27 +71,31 @@ struct FigureStage : Stage {
     Resources& resources = runtime.AddModule(std::make_unique<Resources>(
         runtime, std::filesystem::path(__FILE__).parent_path().parent_path() / "assets"));
     std::vector<Rigidbody*> bones;
+    std::vector<Animator*> animators;
 
     explicit FigureStage(int figures) : Stage(10, true) {
         RegisterPhysicsTypes(resources.GetTypeRegistry());
+        RegisterAnimationTypes(resources.GetTypeRegistry());
         const auto figure = resources.LoadTemplate("Figures/Humanoid");
         for (int i = 0; i < figures; ++i) {
             GameObject& root = resources.Instantiate(*figure);
             root.GetTransform().SetPosition({static_cast<float>(i % 5) * 1.2f - 2.4f, 0,
                                              8.0f + static_cast<float>(i / 5) * 1.5f});
             for (Rigidbody* bone : root.GetComponentsInChildren<Rigidbody>()) bones.push_back(bone);
+            animators.push_back(root.GetComponent<Animator>());
         }
         physics.Refresh();
     }
 };
 
-// Figures waiting for the ball: every bone kinematic, nothing moves.
-void TickWithStandingFigures(benchmark::State& state) {
+// Figures waiting for the ball: one frame of one physics tick, in which each animator poses
+// its kinematic bones and the simulation carries their bodies along.
+void FrameWithAnimatedFigures(benchmark::State& state) {
     FigureStage stage(static_cast<int>(state.range(0)));
-    for (auto _ : state) stage.physics.OnPhysicsTick(0.02f);
+    for (auto _ : state) stage.runtime.RunFrame(0.02);
     state.counters["bodies"] = static_cast<double>(stage.bones.size() + 10);
 }
-BENCHMARK(TickWithStandingFigures)->Arg(3)->Arg(10);
+BENCHMARK(FrameWithAnimatedFigures)->Arg(3)->Arg(10);
 
 // Figures knocked into ragdolls: the first two seconds of their fall, measured tick by tick
 // and started over, so the cost is that of bones in motion rather than at rest.
@@ -101,6 +107,7 @@ void TickWithCollapsingFigures(benchmark::State& state) {
         if (ticks == TicksPerFall) {
             state.PauseTiming();
             stage = std::make_unique<FigureStage>(static_cast<int>(state.range(0)));
+            for (Animator* animator : stage->animators) animator->SetEnabled(false);
             for (Rigidbody* bone : stage->bones) bone->SetKinematic(false);
             for (size_t i = 0; i < stage->bones.size(); i += 11) {
                 stage->bones[i]->AddForce({0, 0, -40}, ForceMode::Impulse);

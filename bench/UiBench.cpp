@@ -1,19 +1,66 @@
-// Cost of the UI's per-frame work as the screens grow: hit-testing a pointer sample and
-// building the draw list, for canvases of N images in nested panels.
+// Cost of the UI's per-frame work as the screens grow: hit-testing a pointer sample, laying out
+// and building the draw list, for canvases of N images in nested panels and for the demo
+// overlay (texts, a button, a radial fill, a scroll list). Every benchmark also reports the
+// heap allocations one iteration makes ("allocs"): a screen that is not changing must cost
+// none, or a phone's allocator shows up in every frame.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDemoOverlay.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
+
+std::atomic<long long> allocationCount{0};
+
+}  // namespace
+
+// Counts every heap allocation of the process; the benchmarks read the count around their loop.
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+/// Runs the benchmark loop body and reports the allocations per iteration.
+template <class Body>
+void MeasureLoop(benchmark::State& state, Body body) {
+    const long long before = allocationCount.load();
+    for (auto _ : state) body();
+    const long long made = allocationCount.load() - before;
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+}
 
 struct BenchUi {
     Engine::Runtime runtime;
@@ -22,12 +69,16 @@ struct BenchUi {
     Engine::UiSystem& ui = runtime.AddModule(std::make_unique<Engine::UiSystem>(runtime, drawList));
     Engine::EventSystem& events =
         runtime.AddModule(std::make_unique<Engine::EventSystem>(runtime, input));
+    Engine::Scene& scene = runtime.CreateScene("Bench");
 
+    /// An empty runtime; the benchmark builds its screen.
+    BenchUi() = default;
+
+    /// A canvas of `images` images, ten per panel, panels side by side: a screen's usual depth
+    /// of three. Every tenth image carries a caption longer than a short-string buffer.
     explicit BenchUi(int images) {
-        Engine::Scene& scene = runtime.CreateScene("Bench");
         auto& root = Engine::RectTransform::Create(scene, "Canvas");
         root.GetGameObject().AddComponent<Engine::Canvas>();
-        // Ten images per panel, panels side by side: a screen's usual depth of three.
         Engine::RectTransform* panel = nullptr;
         for (int i = 0; i < images; ++i) {
             if (i % 10 == 0) {
@@ -35,6 +86,9 @@ struct BenchUi {
                 panel->SetSizeDelta({200, 200});
                 panel->SetAnchoredPosition(
                     {static_cast<float>(i % 500), static_cast<float>(i % 700)});
+                auto& caption = Engine::RectTransform::Create(scene, "Caption", panel);
+                caption.GetGameObject().AddComponent<Engine::Text>().SetText(
+                    "A caption long enough to live on the heap");
             }
             auto& rect = Engine::RectTransform::Create(scene, "Image", panel);
             rect.SetSizeDelta({40, 40});
@@ -42,25 +96,56 @@ struct BenchUi {
                 {static_cast<float>(i % 7) * 10, static_cast<float>(i % 5) * 10});
             rect.GetGameObject().AddComponent<Engine::Image>();
         }
+        runtime.RunFrame(1.0 / 60.0);  // first layout and text rendering
     }
 };
 
 void BM_RaycastAll(benchmark::State& state) {
     BenchUi ui(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(ui.events.RaycastAll({270, 480}));
+    MeasureLoop(state, [&] { benchmark::DoNotOptimize(ui.events.RaycastAll({270, 480})); });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RaycastAll)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 
+void BM_RaycastTopmost(benchmark::State& state) {
+    BenchUi ui(static_cast<int>(state.range(0)));
+    MeasureLoop(state, [&] { benchmark::DoNotOptimize(ui.events.Raycast({270, 480})); });
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RaycastTopmost)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
+
 void BM_BuildDrawList(benchmark::State& state) {
     BenchUi ui(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    MeasureLoop(state, [&] {
         ui.ui.BuildDrawList();
         benchmark::DoNotOptimize(ui.drawList.items.data());
-    }
+    });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BuildDrawList)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
+
+// The demo overlay: layout groups, a size fitter, a mask, texts and a button, laid out and
+// drawn as the frame does it.
+void BM_DemoOverlayLayoutAndDraw(benchmark::State& state) {
+    BenchUi ui;
+    Engine::UiDemoOverlay::Build(ui.scene);
+    ui.runtime.RunFrame(1.0 / 60.0);
+    MeasureLoop(state, [&] {
+        ui.ui.BuildDrawList();
+        benchmark::DoNotOptimize(ui.drawList.items.data());
+    });
+}
+BENCHMARK(BM_DemoOverlayLayoutAndDraw);
+
+// A whole frame of the demo overlay with no input: the UI's late ticks (button tints, scroll
+// clamping), layout and draw list, plus whatever the core frame costs around them.
+void BM_DemoOverlayFrame(benchmark::State& state) {
+    BenchUi ui;
+    Engine::UiDemoOverlay::Build(ui.scene);
+    ui.runtime.RunFrame(1.0 / 60.0);
+    MeasureLoop(state, [&] { ui.runtime.RunFrame(1.0 / 60.0); });
+}
+BENCHMARK(BM_DemoOverlayFrame);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/RegisterGameTypes.h"
 
+#include "game/autoplay/RegisterAutoplayTypes.h"
 #include "game/level/RegisterLevelTypes.h"
 #include "game/presentation/RegisterSceneryTypes.h"
 #include "game/presentation/pool/RegisterPoolTypes.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     RegisterLevelTypes(registry);
     RegisterTargetTypes(registry);
     RegisterGameThrowingTypes(registry);
+    RegisterAutoplayTypes(registry);
     RegisterPoolTypes(registry);
     RegisterSceneryTypes(registry);
     Integration::Analytics::RegisterAnalyticsTypes(registry);

@@ -29,18 +29,21 @@ public:
     Vector2 GetPointerPosition() const { return position_; }
 
     void OnInput() override {
-        std::vector<PointerSample> batch;
-        batch.swap(queued_);
-        for (const PointerSample& sample : batch) {
+        // Samples queued by the listeners arrive next frame; both buffers keep their capacity,
+        // so a steady stream of input costs no allocation.
+        delivering_.swap(queued_);
+        for (const PointerSample& sample : delivering_) {
             position_ = sample.position;
             if (sample.phase == PointerSample::Phase::Down) down_ = true;
             if (sample.phase == PointerSample::Phase::Up) down_ = false;
             for (Listener* listener : listeners_) listener->OnPointerSample(sample);
         }
+        delivering_.clear();
     }
 
 private:
     std::vector<PointerSample> queued_;
+    std::vector<PointerSample> delivering_;
     std::vector<Listener*> listeners_;
     Vector2 position_{0.0f};
     bool down_ = false;

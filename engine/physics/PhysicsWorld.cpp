@@ -428,21 +428,23 @@ void PhysicsWorld::ApplyPendingMoves() {
     }
 }
 
+void PhysicsWorld::SyncBody(Rigidbody& body) {
+    btRigidBody* bullet = body.body_.get();
+    if (!bullet->isInWorld()) return;
+    if (body.GetTransform().GetHierarchyVersion() == body.syncedVersion_) return;
+    // Kinematic bodies keep their last simulated pose as the start of the move, so Bullet
+    // gives them the velocity of the move; dynamic ones are teleported.
+    body.PlaceAtTransform();
+    if (!body.isKinematic_) {
+        bullet->setInterpolationWorldTransform(bullet->getWorldTransform());
+        bullet->activate(true);
+    }
+    world_->updateSingleAabb(bullet);
+}
+
 void PhysicsWorld::SyncTransforms() {
     Refresh();
-    for (Rigidbody* body : bodies_) {
-        btRigidBody* bullet = body->body_.get();
-        if (!bullet->isInWorld()) continue;
-        if (body->GetTransform().GetHierarchyVersion() == body->syncedVersion_) continue;
-        // Kinematic bodies keep their last simulated pose as the start of the move, so
-        // Bullet gives them the velocity of the move; dynamic ones are teleported.
-        body->PlaceAtTransform();
-        if (!body->isKinematic_) {
-            bullet->setInterpolationWorldTransform(bullet->getWorldTransform());
-            bullet->activate(true);
-        }
-        world_->updateSingleAabb(bullet);
-    }
+    for (Rigidbody* body : bodies_) SyncBody(*body);
     for (Collider* collider : colliders_) {
         btCollisionObject* object = collider->ownObject_.get();
         if (!object) continue;

@@ -81,6 +81,9 @@ class PhysicsWorld final : public RuntimeModule {
     void Refresh();
     /// Moves Bullet objects whose transforms code changed since the last tick.
     void SyncTransforms();
+    /// Like SyncTransforms for one body (after Refresh), so a push right after code moved it
+    /// acts about where the body now is.
+    void SyncBody(Rigidbody& body);
 
     // Registration, called by the physics components from OnEnable and OnDisable.
     void AddBody(Rigidbody& body);

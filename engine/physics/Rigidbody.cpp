@@ -94,7 +94,8 @@ void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity) {
 }
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
-    const btVector3 relative = ToBullet(worldPoint) - body_->getCenterOfMassPosition();
+    // Measured from where the transform puts the body, which code may have moved this frame.
+    const btVector3 relative = ToBullet(worldPoint - GetWorldCenterOfMass());
     return ToEngine(body_->getVelocityInLocalPoint(relative));
 }
 
@@ -136,6 +137,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
     if (!world_ || isKinematic_) return;
     world_->Refresh();
+    world_->SyncBody(*this);
     const btVector3 relative = ToBullet(position) - body_->getCenterOfMassPosition();
     switch (mode) {
         case ForceMode::Force:

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -47,10 +48,23 @@ void Canvas::FitToScreen() {
     if (rect->GetAnchoredPosition() != pixels * 0.5f) rect->SetAnchoredPosition(pixels * 0.5f);
 }
 
+void Canvas::OnEnable() {
+    FitToScreen();
+    ReportChange();
+}
+
+void Canvas::OnDisable() {
+    ReportChange();
+}
+
+void Canvas::ReportChange() {
+    if (UiSystem* ui = GetRuntime().FindModule<UiSystem>()) ui->GetCanvases().MarkChanged();
+}
+
 namespace {
 
-void VisitSubtree(const GameObject& object, GraphicContext context,
-                  const std::function<void(Graphic&, const GraphicContext&)>& visit) {
+template <class Visit>
+void VisitSubtree(const GameObject& object, GraphicContext context, const Visit& visit) {
     if (!object.IsActiveInHierarchy()) return;
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
         group && group->IsActiveAndEnabled()) {
@@ -64,8 +78,10 @@ void VisitSubtree(const GameObject& object, GraphicContext context,
             context.clip = context.clip ? Rect::Intersect(*context.clip, area) : area;
         }
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled()) visit(*graphic, context);
+    for (const auto& component : object.GetComponents()) {
+        if (component->IsDestroyRequested()) continue;
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->IsActiveAndEnabled()) visit(*graphic, context);
     }
     for (const Transform* child : object.GetTransform().GetChildren()) {
         VisitSubtree(child->GetGameObject(), context, visit);
@@ -74,9 +90,11 @@ void VisitSubtree(const GameObject& object, GraphicContext context,
 
 }  // namespace
 
-void Canvas::VisitGraphics(
-    const std::function<void(Graphic&, const GraphicContext&)>& visit) const {
-    VisitSubtree(GetGameObject(), GraphicContext{}, visit);
+void Canvas::VisitGraphicsThrough(GraphicVisitor visitor, void* callable) const {
+    VisitSubtree(GetGameObject(), GraphicContext{},
+                 [visitor, callable](Graphic& graphic, const GraphicContext& context) {
+                     visitor(callable, graphic, context);
+                 });
 }
 
 std::vector<Canvas*> Canvas::CollectRootCanvases(Runtime& runtime) {

@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,7 +28,8 @@ struct GraphicContext {
 /// size divided by the scale factor, scaled back up, so its world units are screen pixels.
 /// The scale factor matches a portrait reference resolution by width, by height or by a
 /// logarithmic blend of both. Canvases draw in ascending sorting order (equal orders in scene
-/// order); the one drawn last is hit first.
+/// order); the one drawn last is hit first. A canvas inside another is drawn as part of its
+/// root canvas, in hierarchy order.
 class Canvas : public Component {
   public:
     /// Resolution the layout is designed for.
@@ -47,20 +49,37 @@ class Canvas : public Component {
     void FitToScreen();
 
     /// Visits the active, enabled graphics of this canvas in draw order (back to front), with
-    /// what they inherit from canvas groups and clipping rectangles above them.
-    void VisitGraphics(const std::function<void(Graphic&, const GraphicContext&)>& visit) const;
+    /// what they inherit from canvas groups and clipping rectangles above them. `visit` is
+    /// called as visit(Graphic&, const GraphicContext&); nothing is allocated on the way.
+    template <class Visit>
+    void VisitGraphics(Visit&& visit) const {
+        using Callable = std::remove_reference_t<Visit>;
+        VisitGraphicsThrough(
+            [](void* callable, Graphic& graphic, const GraphicContext& context) {
+                (*static_cast<Callable*>(callable))(graphic, context);
+            },
+            const_cast<void*>(static_cast<const void*>(std::addressof(visit))));
+    }
 
-    /// Active root canvases of every loaded scene, in draw order (back to front).
+    /// Active root canvases of every loaded scene, in draw order (back to front), searched
+    /// afresh. The UI system keeps this list between frames (see CanvasRegistry).
     static std::vector<Canvas*> CollectRootCanvases(Runtime& runtime);
 
     void Awake() override { FitToScreen(); }
-    void OnEnable() override { FitToScreen(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void DescribeFields(auto& fields) {
         fields.Field("referenceResolution", &Canvas::referenceResolution);
         fields.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
         fields.Field("sortingOrder", &Canvas::sortingOrder);
     }
+
+  private:
+    using GraphicVisitor = void (*)(void* callable, Graphic&, const GraphicContext&);
+    void VisitGraphicsThrough(GraphicVisitor visitor, void* callable) const;
+    /// Tells the UI system's registry that the set of canvases changed.
+    void ReportChange();
 };
 
 }  // namespace Engine

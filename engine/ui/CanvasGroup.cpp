@@ -10,8 +10,12 @@ void CanvasGroup::SetAlpha(float value) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->GetParent()) {
-        for (const CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>()) {
-            if (group->IsActiveAndEnabled() && !group->interactable) return false;
+        for (const auto& component : t->GetGameObject().GetComponents()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group && !group->IsDestroyRequested() && group->IsActiveAndEnabled() &&
+                !group->interactable) {
+                return false;
+            }
         }
     }
     return true;

@@ -14,6 +14,7 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -66,25 +67,39 @@ void EventSystem::RefreshLayoutOnce() {
     LayoutRebuilder::RebuildCanvases(runtime_);
 }
 
+namespace {
+
+bool IsHit(const Graphic& graphic, const GraphicContext& context, const Vector2& screenPoint) {
+    return graphic.raycastTarget && context.blocksRaycasts && graphic.Raycast(screenPoint, context);
+}
+
+}  // namespace
+
 std::vector<EventSystem::RaycastHit> EventSystem::RaycastAll(const Vector2& screenPoint) const {
+    std::vector<Canvas*> scratch;
     std::vector<RaycastHit> hits;
-    for (Canvas* canvas : Canvas::CollectRootCanvases(runtime_)) {
-        std::vector<RaycastHit> inCanvas;
+    for (Canvas* canvas : UiSystem::RootCanvasesOf(runtime_, scratch)) {
         canvas->VisitGraphics([&](Graphic& graphic, const GraphicContext& context) {
-            if (!graphic.raycastTarget || !context.blocksRaycasts) return;
-            if (graphic.Raycast(screenPoint, context)) {
-                inCanvas.push_back({&graphic, &graphic.GetGameObject()});
-            }
+            if (IsHit(graphic, context, screenPoint))
+                hits.push_back({&graphic, &graphic.GetGameObject()});
         });
-        // Drawn later means on top: canvases and their graphics go in reverse draw order.
-        hits.insert(hits.begin(), inCanvas.rbegin(), inCanvas.rend());
     }
+    // Drawn later means on top.
+    std::reverse(hits.begin(), hits.end());
     return hits;
 }
 
 GameObject* EventSystem::Raycast(const Vector2& screenPoint) const {
-    const std::vector<RaycastHit> hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front().object;
+    std::vector<Canvas*> scratch;
+    const std::vector<Canvas*>& canvases = UiSystem::RootCanvasesOf(runtime_, scratch);
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        GameObject* topmost = nullptr;
+        (*canvas)->VisitGraphics([&](Graphic& graphic, const GraphicContext& context) {
+            if (IsHit(graphic, context, screenPoint)) topmost = &graphic.GetGameObject();
+        });
+        if (topmost) return topmost;
+    }
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -95,7 +110,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 GameObject* EventSystem::FirstPressableHit(const std::vector<RaycastHit>& hits) const {
     for (const RaycastHit& hit : hits) {
         const Selectable* control = hit.object->GetComponentInParent<Selectable>();
-        if (!control || control->IsInteractable()) return hit.object;
+        if (!control || (control->IsEnabled() && control->IsInteractable())) return hit.object;
     }
     return nullptr;
 }

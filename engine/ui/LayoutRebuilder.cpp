@@ -1,9 +1,12 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
@@ -34,7 +37,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 }
 
 void LayoutRebuilder::RebuildCanvases(Runtime& runtime) {
-    for (Canvas* canvas : Canvas::CollectRootCanvases(runtime)) {
+    std::vector<Canvas*> scratch;
+    for (Canvas* canvas : UiSystem::RootCanvasesOf(runtime, scratch)) {
         canvas->FitToScreen();
         if (RectTransform* rect = canvas->GetRectTransform()) LayOut(*rect);
     }

@@ -98,15 +98,37 @@ void RectTransform::SyncDescendants() {
     }
 }
 
-void RectTransform::SyncChain() const {
-    std::vector<RectTransform*> chain;
-    for (Transform* t = const_cast<RectTransform*>(this); t; t = t->GetParent()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(t)) chain.push_back(rect);
+namespace {
+
+/// The outermost rect transform at or above `start`.
+RectTransform* TopRect(Transform* start) {
+    RectTransform* top = nullptr;
+    for (Transform* t = start; t; t = t->GetParent()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(t)) top = rect;
     }
-    if (chain.empty()) return;
+    return top;
+}
+
+}  // namespace
+
+void RectTransform::SyncChain() const {
+    auto* self = const_cast<RectTransform*>(this);
+    RectTransform* top = TopRect(self);
     // A root canvas sizes itself from the screen; it must do so before anything below it.
-    if (Canvas* canvas = chain.back()->GetComponent<Canvas>()) canvas->FitToScreen();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncLocalPosition();
+    if (Canvas* canvas = top->GetComponent<Canvas>()) canvas->FitToScreen();
+    self->SyncFromTop();
+}
+
+void RectTransform::SyncFromTop() {
+    // Parents first: a child's anchors read its parent's rectangle. Recursion keeps the walk
+    // free of allocations; UI trees are a handful of levels deep.
+    for (Transform* t = GetParent(); t; t = t->GetParent()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(t)) {
+            rect->SyncFromTop();
+            break;
+        }
+    }
+    SyncLocalPosition();
 }
 
 void RectTransform::OnLocalPoseChanged() {

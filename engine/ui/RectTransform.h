@@ -79,6 +79,8 @@ class RectTransform : public Transform {
     void SyncLocalPosition();
     /// Re-places every rect descendant after this rectangle's size or pivot changed.
     void SyncDescendants();
+    /// Syncs the rect ancestors from the outermost down, then this rectangle.
+    void SyncFromTop();
     void OnGeometryChanged();
 
     Vector2 anchorMin_{0.5f};

@@ -12,7 +12,6 @@ namespace Engine {
 Text::RenderKey Text::CurrentKey() const {
     const float scale = GetTransform().GetLossyScale().y;
     RenderKey key;
-    key.text = text;
     key.pixelSize = static_cast<int>(std::lround(fontSize * scale));
     key.alignment = alignment;
     if (wrap) {
@@ -25,17 +24,18 @@ Text::RenderKey Text::CurrentKey() const {
 
 std::shared_ptr<const ImageData> Text::GetRenderedImage() {
     const RenderKey key = CurrentKey();
-    if (rendered_ && key == renderedKey_) return image_;
+    if (rendered_ && key == renderedKey_ && text == renderedText_) return image_;
     UiSystem* ui = GetRuntime().FindModule<UiSystem>();
     if (!ui) return nullptr;
     const Vector2 align = AnchorFraction(key.alignment);
     const auto lineAlign = align.x < 0.25f   ? FontLibrary::LineAlign::Left
                            : align.x > 0.75f ? FontLibrary::LineAlign::Right
                                              : FontLibrary::LineAlign::Center;
-    image_ = ui->GetFonts().Render(key.text, key.pixelSize, key.wrapWidth, lineAlign);
+    image_ = ui->GetFonts().Render(text, key.pixelSize, key.wrapWidth, lineAlign);
     // Each new picture gets a new version so the renderer uploads it again.
     if (image_) image_->version = nextVersion_++;
     renderedKey_ = key;
+    renderedText_ = text;
     rendered_ = true;
     return image_;
 }

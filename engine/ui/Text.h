@@ -39,8 +39,9 @@ class Text : public Graphic {
     }
 
   private:
+    /// What the pixels depend on besides the text itself (kept apart so that checking it each
+    /// frame copies no string).
     struct RenderKey {
-        std::string text;
         int pixelSize = 0;
         int wrapWidth = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
@@ -49,6 +50,7 @@ class Text : public Graphic {
     RenderKey CurrentKey() const;
 
     std::shared_ptr<ImageData> image_;
+    std::string renderedText_;
     RenderKey renderedKey_;
     bool rendered_ = false;
     std::uint64_t nextVersion_ = 1;

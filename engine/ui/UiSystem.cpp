@@ -9,12 +9,19 @@
 namespace Engine {
 
 UiSystem::UiSystem(Runtime& runtime, UiDrawList& drawList)
-    : runtime_(runtime), drawList_(drawList), fonts_(runtime.GetLog()) {}
+    : runtime_(runtime), drawList_(drawList), fonts_(runtime.GetLog()), canvases_(runtime) {}
+
+const std::vector<Canvas*>& UiSystem::RootCanvasesOf(Runtime& runtime,
+                                                     std::vector<Canvas*>& scratch) {
+    if (UiSystem* ui = runtime.FindModule<UiSystem>()) return ui->canvases_.GetRootCanvases();
+    scratch = Canvas::CollectRootCanvases(runtime);
+    return scratch;
+}
 
 void UiSystem::BuildDrawList() {
     drawList_.Clear();
     LayoutRebuilder::RebuildCanvases(runtime_);
-    for (Canvas* canvas : Canvas::CollectRootCanvases(runtime_)) {
+    for (Canvas* canvas : canvases_.GetRootCanvases()) {
         canvas->VisitGraphics([this](Graphic& graphic, const GraphicContext& context) {
             graphic.Draw(drawList_, context);
         });

@@ -5,18 +5,14 @@
 
 namespace Engine {
 
-std::vector<RectTransform*> VerticalLayoutGroup::LaidOutChildren() const {
-    std::vector<RectTransform*> children;
-    for (Transform* child : GetTransform().GetChildren()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || !rect->GetGameObject().IsActiveSelf()) continue;
-        if (const auto* element = rect->GetComponent<LayoutElement>();
-            element && element->IsEnabled() && element->ignoreLayout) {
-            continue;
-        }
-        children.push_back(rect);
+RectTransform* VerticalLayoutGroup::LaidOutChild(Transform* child) {
+    auto* rect = dynamic_cast<RectTransform*>(child);
+    if (!rect || !rect->GetGameObject().IsActiveSelf()) return nullptr;
+    if (const auto* element = rect->GetComponent<LayoutElement>();
+        element && element->IsEnabled() && element->ignoreLayout) {
+        return nullptr;
     }
-    return children;
+    return rect;
 }
 
 float VerticalLayoutGroup::ChildHeight(const RectTransform& child) const {
@@ -30,10 +26,15 @@ float VerticalLayoutGroup::ChildHeight(const RectTransform& child) const {
 }
 
 float VerticalLayoutGroup::GetPreferredHeight() const {
-    const std::vector<RectTransform*> children = LaidOutChildren();
     float height = padding.Vertical();
-    for (const RectTransform* child : children) height += ChildHeight(*child);
-    if (children.size() > 1) height += spacing * static_cast<float>(children.size() - 1);
+    int count = 0;
+    for (Transform* child : GetTransform().GetChildren()) {
+        if (const RectTransform* rect = LaidOutChild(child)) {
+            height += ChildHeight(*rect);
+            ++count;
+        }
+    }
+    if (count > 1) height += spacing * static_cast<float>(count - 1);
     return height;
 }
 
@@ -47,7 +48,9 @@ void VerticalLayoutGroup::Arrange() {
     const float freeHeight = area.height - GetPreferredHeight();
     float top = padding.top + (freeHeight > 0.0f ? freeHeight * (1.0f - align.y) : 0.0f);
 
-    for (RectTransform* child : LaidOutChildren()) {
+    for (Transform* each : GetTransform().GetChildren()) {
+        RectTransform* child = LaidOutChild(each);
+        if (!child) continue;
         const float height = ChildHeight(*child);
         const float width = childControlWidth ? innerWidth : child->GetRect().width;
         const float left = padding.left + (innerWidth - width) * align.x;

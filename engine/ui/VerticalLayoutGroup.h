@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
@@ -8,6 +6,7 @@
 namespace Engine {
 
 class RectTransform;
+class Transform;
 
 /// Stacks the active children top to bottom inside the padding, `spacing` apart. With
 /// `childControlWidth` the children are as wide as the padded group; with
@@ -35,7 +34,9 @@ class VerticalLayoutGroup : public Component {
     }
 
   private:
-    std::vector<RectTransform*> LaidOutChildren() const;
+    /// `child` as a rect the group places, or nullptr when it is inactive, not a rect or left
+    /// out by its layout element.
+    static RectTransform* LaidOutChild(Transform* child);
     float ChildHeight(const RectTransform& child) const;
 };
 

@@ -104,28 +104,55 @@ std::string SaveFileWriter::Quote(std::string_view value) {
 
 void SaveFileWriter::NewLine() {
     text_ += '\n';
-    text_.append(memberCounts_.size() * 2, ' ');
+    text_.append(open_.size() * 2, ' ');
+}
+
+void SaveFileWriter::Open(char brace, bool array) {
+    text_ += brace;
+    open_.push_back({array, 0});
+}
+
+void SaveFileWriter::Close(char brace, bool array) {
+    if (open_.empty() || open_.back().array != array)
+        throw std::logic_error(array ? "no array is open" : "no object is open");
+    const int count = open_.back().count;
+    open_.pop_back();
+    if (count > 0) NewLine();
+    text_ += brace;
+}
+
+void SaveFileWriter::NextItem(bool array) {
+    if (open_.empty() || open_.back().array != array)
+        throw std::logic_error(array ? "an element needs an open array"
+                                     : "a member needs an open object");
+    if (open_.back().count++ > 0) text_ += ',';
+    NewLine();
 }
 
 void SaveFileWriter::BeginObject() {
-    text_ += '{';
-    memberCounts_.push_back(0);
+    Open('{', false);
 }
 
 void SaveFileWriter::EndObject() {
-    if (memberCounts_.empty()) throw std::logic_error("no object is open");
-    const int members = memberCounts_.back();
-    memberCounts_.pop_back();
-    if (members > 0) NewLine();
-    text_ += '}';
+    Close('}', false);
 }
 
 void SaveFileWriter::Name(std::string_view name) {
-    if (memberCounts_.empty()) throw std::logic_error("a member needs an open object");
-    if (memberCounts_.back()++ > 0) text_ += ',';
-    NewLine();
+    NextItem(false);
     text_ += Quote(name);
     text_ += ": ";
+}
+
+void SaveFileWriter::BeginArray() {
+    Open('[', true);
+}
+
+void SaveFileWriter::EndArray() {
+    Close(']', true);
+}
+
+void SaveFileWriter::Element() {
+    NextItem(true);
 }
 
 void SaveFileWriter::String(std::string_view value) {

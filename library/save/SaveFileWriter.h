@@ -7,9 +7,10 @@
 namespace TorvaneCommon::SaveSystem {
 
 /// Writes the indented JSON text of a save file: two spaces per level, ": " after names, one
-/// member per line, line feeds only, no line break after the last brace. Strings escape the
-/// quotation mark, the backslash, control characters, U+0085, U+2028 and U+2029 and nothing
-/// else; bytes that are not valid UTF-8 become U+FFFD so that the file always reads back.
+/// member or array element per line (an empty array stays "[]"), line feeds only, no line break
+/// after the last brace. Strings escape the quotation mark, the backslash, control characters,
+/// U+0085, U+2028 and U+2029 and nothing else; bytes that are not valid UTF-8 become U+FFFD so that
+/// the file always reads back.
 class SaveFileWriter {
   public:
     /// Opens an object, as the root value or as the value of the member just named.
@@ -18,6 +19,12 @@ class SaveFileWriter {
     void EndObject();
     /// Starts a member of the innermost object; its value follows.
     void Name(std::string_view name);
+    /// Opens an array as the value of the member just named.
+    void BeginArray();
+    /// Closes the innermost array.
+    void EndArray();
+    /// Starts the next element of the innermost array; its value follows.
+    void Element();
     /// Writes a string value.
     void String(std::string_view value);
     /// Writes an integer value.
@@ -34,11 +41,20 @@ class SaveFileWriter {
     static std::string Quote(std::string_view value);
 
   private:
+    struct OpenContainer {
+        bool array = false;
+        // Members or elements written so far.
+        int count = 0;
+    };
+
     void NewLine();
+    void Open(char brace, bool array);
+    void Close(char brace, bool array);
+    void NextItem(bool array);
 
     std::string text_;
-    // Members written so far in each open object, innermost last.
-    std::vector<int> memberCounts_;
+    // Open objects and arrays, innermost last.
+    std::vector<OpenContainer> open_;
 };
 
 }  // namespace TorvaneCommon::SaveSystem

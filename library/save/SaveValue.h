@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -236,6 +237,47 @@ struct SaveValue<Common::Types::SerializableDictionary<Key, Value>> {
                 throw SaveFormatError(fmt::format("map key \"{}\" is not a plain integer", text));
             return key;
         }
+    }
+};
+
+/// A list: an object with its "$type" and the elements as a JSON array under "$values".
+template <class Element>
+struct SaveValue<std::vector<Element>> {
+    static std::string TypeName() {
+        return fmt::format("System.Collections.Generic.List`1[[{}]], {}",
+                           SaveValue<Element>::TypeName(), BasicTypesModule);
+    }
+    static void Write(SaveFileWriter& writer, const std::vector<Element>& list) {
+        writer.BeginObject();
+        writer.Name("$type");
+        writer.String(TypeName());
+        writer.Name("$values");
+        writer.BeginArray();
+        for (const Element& element : list) {
+            writer.Element();
+            SaveValue<Element>::Write(writer, element);
+        }
+        writer.EndArray();
+        writer.EndObject();
+    }
+    static void Read(const Engine::Json& json, std::vector<Element>& out) {
+        SaveFileReader::ExpectTypedObject(json, TypeName());
+        const auto values = json.find("$values");
+        if (values == json.end() || !values->is_array())
+            throw SaveFormatError(fmt::format("the list of {} has no \"$values\" array",
+                                              SaveValue<Element>::TypeName()));
+        std::vector<Element> read;
+        read.reserve(values->size());
+        for (std::size_t i = 0; i < values->size(); ++i) {
+            Element element{};
+            try {
+                SaveValue<Element>::Read((*values)[i], element);
+            } catch (const SaveFormatError& error) {
+                throw SaveFormatError(fmt::format("element {}: {}", i, error.what()));
+            }
+            read.push_back(std::move(element));
+        }
+        out = std::move(read);
     }
 };
 

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -24,6 +26,7 @@ struct Figure : PhysicsTestScene {
 
     Figure() {
         RegisterPhysicsTypes(resources.GetTypeRegistry());
+        RegisterAnimationTypes(resources.GetTypeRegistry());
         Floor();
         root = &resources.Instantiate(*resources.LoadTemplate("Figures/Humanoid"));
         bones = root->GetComponentsInChildren<Rigidbody>();
@@ -84,14 +87,48 @@ TEST(HumanoidFigure, HasElevenKinematicCapsuleBonesJoinedToTheirParents) {
     }
 }
 
-TEST(HumanoidFigure, StandsStillWhileKinematic) {
+TEST(HumanoidFigure, StandsOnItsAnimationWhileKinematic) {
     Figure figure;
+    Animator* animator = figure.root->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "Idle");
     figure.Seconds(1.0f);
-    EXPECT_NEAR(figure.Bone("Head").GetPosition().y, 1.7f, 1e-5f);
+    // Idle lowers the arms and sways the upper body, but the legs and hips stay put.
     EXPECT_NEAR(figure.Bone("LeftKnee").GetPosition().y, 0.45f, 1e-5f);
+    EXPECT_NEAR(figure.Bone("Pelvis").GetPosition().y, 1.0f, 1e-5f);
+    EXPECT_LT(figure.Bone("LeftElbow").GetPosition().y, 1.35f);  // 1.55 with the arms out
+    EXPECT_GT(figure.Bone("Head").GetPosition().y, 1.65f);
     for (Rigidbody* bone : figure.bones) {
+        EXPECT_TRUE(bone->IsKinematic());
         EXPECT_TRUE(bone->GetGameObject().GetComponent<Joint>() == nullptr ||
                     bone->GetGameObject().GetComponent<Joint>()->IsSimulated());
+    }
+    // The bodies are where the animation put the bones: a sweep finds the lowered forearm.
+    const Vector3 hand =
+        figure.Bone("LeftElbow").GetGameObject().GetComponent<CapsuleCollider>()->GetWorldCenter();
+    const auto hits = figure.physics.SphereCastAll(hand - Vector3(0, 0, 2), 0.05f, {0, 0, 1}, 4.0f);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].rigidbody, &figure.Bone("LeftElbow"));
+}
+
+TEST(HumanoidFigure, TriggersAndTheMovingFlagPickItsAnimation) {
+    struct Case {
+        const char* trigger;
+        bool moving;
+        const char* expectedState;
+    };
+    const Case cases[] = {
+        {"Dance", false, "Dance"}, {"Wave", false, "Wave"},   {"Idle", false, "Idle"},
+        {"Dance", true, "Walk"},   {nullptr, true, "Walk"},
+    };
+    for (const Case& c : cases) {
+        Figure figure;
+        Animator& animator = *figure.root->GetComponent<Animator>();
+        if (c.trigger) animator.SetTrigger(c.trigger);
+        figure.Ticks(3);
+        animator.SetBool("IsMoving", c.moving);
+        figure.Ticks(3);
+        EXPECT_EQ(animator.GetCurrentStateInfo().name, c.expectedState) << c.trigger;
     }
 }
 
@@ -106,6 +143,7 @@ TEST(HumanoidFigure, CollapsesIntoAConnectedRagdollWhenSwitchedToDynamic) {
     }
     ASSERT_EQ(anchors.size(), 10u);
 
+    figure.root->GetComponent<Animator>()->SetEnabled(false);
     for (Rigidbody* bone : figure.bones) bone->SetKinematic(false);
     figure.Bone("MiddleSpine").AddForce({0, 0, 40}, ForceMode::Impulse);
     figure.Seconds(4.0f);

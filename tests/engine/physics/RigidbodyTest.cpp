@@ -96,6 +96,23 @@ TEST(RigidbodyExplosion, StrengthFallsOffLinearlyFromTheNearestColliderPoint) {
     }
 }
 
+TEST(RigidbodyExplosion, PushesAtTheNearestPointSoAnOffCentreBlastAlsoSpins) {
+    FloatingCube world;
+    world.body.GetTransform().SetPosition({0, 0, 0});
+    // Level with the upper part of the near face: P = (-0.5, 0.4, 0), pushed along +x.
+    world.body.AddExplosionForce(100.0f, {-2.0f, 0.4f, 0}, 0.0f, 0.0f, ForceMode::Impulse);
+    world.Ticks(1);
+    ExpectVectorNear(world.body.GetVelocity(), {50.0f, 0, 0}, 0.02f);
+    // Torque (0, 0.4, 0) x (100, 0, 0) = (0, 0, -40) over the cube's inertia 2 x 1 / 6.
+    ExpectVectorNear(world.body.GetAngularVelocity(), {0, 0, -40.0f / (2.0f / 6.0f)}, 0.5f);
+
+    FloatingCube level;
+    level.body.GetTransform().SetPosition({0, 0, 0});
+    level.body.AddExplosionForce(100.0f, {-2.0f, 0, 0}, 0.0f, 0.0f, ForceMode::Impulse);
+    level.Ticks(1);
+    ExpectVectorNear(level.body.GetAngularVelocity(), {0, 0, 0}, 1e-3f);
+}
+
 TEST(RigidbodyExplosion, InsideTheBodyThePushStartsAtTheCentre) {
     FloatingCube world;
     world.body.GetTransform().SetPosition({0, 0, 0});
@@ -168,6 +185,22 @@ TEST(RigidbodySync, DynamicBodyWritesItsTransformAndIsTeleportedByCode) {
     EXPECT_GT(ball.GetPosition().y, 2.9f);  // moved by code, not snapped back
 }
 
+TEST(RigidbodySync, APushRightAfterATeleportActsWhereTheBodyNowIs) {
+    FloatingCube world;
+    world.Ticks(1);
+    world.body.GetTransform().SetPosition({3, 0, 0});  // moved by code, no tick since
+    world.body.SetAngularVelocity({0, 1, 0});
+    world.body.SetVelocity({1, 0, 0});
+    // Material one unit in front of the new centre moves with the spin: (0,1,0) x (0,0,1).
+    ExpectVectorNear(world.body.GetPointVelocity({3, 0, 1}), {2, 0, 0}, 1e-4f);
+
+    world.body.SetAngularVelocity({0, 0, 0});
+    world.body.AddForceAtPosition({0, 0, 10}, {3, 0, 0}, ForceMode::Impulse);
+    world.Ticks(1);
+    ExpectVectorNear(world.body.GetAngularVelocity(), {0, 0, 0}, 1e-4f);
+    EXPECT_NEAR(world.body.GetVelocity().z, 5.0f, 1e-3f);
+}
+
 TEST(RigidbodySync, SwitchingKinematicOffKeepsTheBodyWhereItIs) {
     PhysicsTestScene world;
     world.Floor();
@@ -195,19 +228,37 @@ TEST(RigidbodySync, MoveRotationTurnsAKinematicBodyAtTheNextTick) {
 }
 
 TEST(RigidbodySettle, AKnockedPinComesToRestWithinAFewSeconds) {
-    PhysicsTestScene world;
-    world.Floor();
-    Rigidbody& pin = world.Pin("Pin", {0, 0, 0}, true);
-    world.Ticks(1);
-    pin.SetKinematic(false);
-    pin.AddForceAtPosition({0, 0, 3}, {0, 1.1f, 0}, ForceMode::Impulse);
-    world.Seconds(0.5f);
-    EXPECT_GT(glm::length(pin.GetVelocity()), 0.1f);  // it really was knocked
+    struct Case {
+        const char* name;
+        float impulse;  // along +z, near the top of the pin
+        bool fallsOver;
+    };
+    const Case cases[] = {
+        {"knocked over", 3.0f, true},
+        {"rocked but left standing", 0.08f, false},
+    };
+    for (const Case& c : cases) {
+        PhysicsTestScene world;
+        world.Floor();
+        Rigidbody& pin = world.Pin("Pin", {0, 0, 0}, true);
+        world.Ticks(1);
+        pin.SetKinematic(false);
+        pin.AddForceAtPosition({0, 0, c.impulse}, {0, 1.1f, 0}, ForceMode::Impulse);
+        world.Ticks(5);
+        EXPECT_GT(glm::length(pin.GetAngularVelocity()), 0.1f) << c.name;  // it really moved
 
-    world.Seconds(4.0f);
-    const Vector3 v = pin.GetVelocity();
-    EXPECT_LT(std::abs(v.x), 0.01f);
-    EXPECT_LT(std::abs(v.y), 0.01f);
-    EXPECT_LT(std::abs(v.z), 0.01f);
-    EXPECT_GT(Math::Angle(pin.GetTransform().Up(), Math::Up()), 60.0f);  // it fell over
+        // Every axis of the speed drops under a small limit within a few seconds and stays.
+        float restedAt = -1.0f;
+        for (int tick = 0; tick < 250; ++tick) {
+            world.Ticks(1);
+            const Vector3 v = pin.GetVelocity();
+            const bool still = std::abs(v.x) < 0.01f && std::abs(v.y) < 0.01f &&
+                               std::abs(v.z) < 0.01f;
+            if (!still) restedAt = -1.0f;
+            if (still && restedAt < 0.0f) restedAt = static_cast<float>(tick) * 0.02f;
+        }
+        EXPECT_GE(restedAt, 0.0f) << c.name;
+        EXPECT_LT(restedAt, 4.0f) << c.name;
+        EXPECT_EQ(Math::Angle(pin.GetTransform().Up(), Math::Up()) > 30.0f, c.fallsOver) << c.name;
+    }
 }

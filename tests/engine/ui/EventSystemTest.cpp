@@ -141,17 +141,20 @@ TEST(EventSystem, ButtonsClickOnlyWhenInteractable) {
         const char* name;
         bool buttonInteractable;
         bool groupInteractable;
+        bool buttonEnabled;
         int expectedClicks;
         std::vector<std::string> expectedBehind;
     };
     const ButtonCase cases[] = {
-        {"interactable", true, true, 1, {}},
+        {"interactable", true, true, true, 1, {}},
         {"switched off: the press passes to what is behind",
          false,
          true,
+         true,
          0,
          {"Behind:down", "Behind:up", "Behind:click"}},
-        {"group switched off", true, false, 0, {"Behind:down", "Behind:up", "Behind:click"}},
+        {"group switched off", true, false, true, 0, {"Behind:down", "Behind:up", "Behind:click"}},
+        {"component disabled", true, true, false, 0, {"Behind:down", "Behind:up", "Behind:click"}},
     };
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +167,7 @@ TEST(EventSystem, ButtonsClickOnlyWhenInteractable) {
         Image& face = ui.AddImage("Button", groupRect, 100, 100, 200, 80);
         Button& button = face.GetGameObject().AddComponent<Button>();
         button.interactable = c.buttonInteractable;
+        button.SetEnabled(c.buttonEnabled);
         int clicks = 0;
         button.onClick.Add([&clicks] { ++clicks; });
         // The window's rect is centred and 100 x 100 by default: place the button by world pixels.

@@ -10,6 +10,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/AddUiModules.h"
 #include "engine/ui/Button.h"
@@ -106,7 +107,9 @@ TEST(SpriteAtlas, HandsOutFileAndShapeSpritesAndAPlaceholderForUnknownNames) {
         {"name": "flag", "file": "UI/flag.png"},
         {"name": "dot", "shape": "Circle", "color": "#FF8000"}]})");
     auto atlas = content.resources.Load<SpriteAtlas>("UI/Atlas");
-    atlas->Bind(content.assets.Root().string(), content.runtime.GetLog());
+    Log log;
+    log.OpenFile(content.assets.Root() / "logs");
+    atlas->Bind(content.assets.Root().string(), log);
 
     const auto flag = atlas->GetSprite("flag");
     ASSERT_TRUE(flag->image);
@@ -127,6 +130,15 @@ TEST(SpriteAtlas, HandsOutFileAndShapeSpritesAndAPlaceholderForUnknownNames) {
     EXPECT_EQ(missing->image->width, 100);
     EXPECT_EQ(missing->image->height, 100);
     EXPECT_TRUE(atlas->GetSprite("coin_icon")->placeholder);
+
+    // The missing name is logged once, however often it is asked for.
+    std::ifstream file(content.assets.Root() / "logs" / "larkspindle.log");
+    std::stringstream lines;
+    lines << file.rdbuf();
+    const std::string text = lines.str();
+    const size_t first = text.find("coin_icon");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("coin_icon", first + 1), std::string::npos) << text;
 }
 
 TEST(SpriteAtlas, ImageShowsTheAtlasSpriteItNames) {
@@ -155,9 +167,12 @@ TEST(UiTemplate, CopiesAndInstancesOfRectsKeepTheirLayoutAndTakeTheGivenPosition
     Canvas& made = canvas.GetGameObject().AddComponent<Canvas>();
     made.referenceResolution = {540, 960};
     made.FitToScreen();
+    InstantiateOptions under;
+    under.parent = &canvas;
     GameObject& original =
-        content.resources.Instantiate(*content.resources.LoadTemplate("UI/Coin"), {&canvas});
-    const InstantiateOptions at{&canvas, Vector3(300, 500, 0)};
+        content.resources.Instantiate(*content.resources.LoadTemplate("UI/Coin"), under);
+    InstantiateOptions at = under;
+    at.position = Vector3(300, 500, 0);
 
     GameObject* copies[] = {
         &content.resources.Instantiate(*content.resources.LoadTemplate("UI/Coin"), at),

@@ -60,6 +60,7 @@ void Tune(BezieControll& control) {
 class BezieControllTest : public testing::Test {
   protected:
     void SetUp() override {
+        BezieControll::LockInput = false;  // a class-wide switch other suites may leave set
         runtime.GetScreen().width = static_cast<int>(ScreenSize);
         runtime.GetScreen().height = static_cast<int>(ScreenSize);
         Engine::GameObject& object = scene.CreateGameObject("Drag Surface");

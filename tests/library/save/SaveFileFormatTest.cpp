@@ -10,6 +10,7 @@
 
 using namespace TorvaneCommon;
 using LibraryTests::CountingRecord;
+using LibraryTests::ListRecord;
 using LibraryTests::ProgressEntry;
 using LibraryTests::ProgressRecord;
 using SaveSystem::SaveFormatError;
@@ -199,6 +200,70 @@ TEST(SavedMaps, NestedRecordMapRoundTripsInInsertionOrder) {
     ASSERT_TRUE(back->Achievements.has_value());
     EXPECT_EQ(*back->Achievements, *record.Achievements);
     EXPECT_EQ(back->SerializeData(), text);
+}
+
+TEST(SavedLists, AreTypedObjectsWithTheirValuesAsAnIndentedArray) {
+    ListRecord record;
+    record.Numbers = {3, -1};
+    record.Entries = {ProgressEntry{1, 0, 2}};
+    const std::string text = record.SerializeData();
+    EXPECT_EQ(
+        text,
+        "{\n"
+        "  \"$type\": \"Tests.Records.ListRecord, GameCode\",\n"
+        "  \"Numbers\": {\n"
+        "    \"$type\": \"System.Collections.Generic.List`1[[System.Int32, BaseTypes]], "
+        "BaseTypes\",\n"
+        "    \"$values\": [\n"
+        "      3,\n"
+        "      -1\n"
+        "    ]\n"
+        "  },\n"
+        "  \"Entries\": {\n"
+        "    \"$type\": \"System.Collections.Generic.List`1[[TorvaneCommon.Quest.Scripts.Data."
+        "AchievementData, TorvaneCommon]], BaseTypes\",\n"
+        "    \"$values\": [\n"
+        "      {\n"
+        "        \"$type\": \"TorvaneCommon.Quest.Scripts.Data.AchievementData, "
+        "TorvaneCommon\",\n"
+        "        \"Value\": 1,\n"
+        "        \"OldValue\": 0,\n"
+        "        \"Stage\": 2\n"
+        "      }\n"
+        "    ]\n"
+        "  }\n"
+        "}");
+    const auto back = ListRecord::Deserialize(text);
+    EXPECT_EQ(back->Numbers, record.Numbers);
+    EXPECT_EQ(back->Entries, record.Entries);
+
+    const std::string empty = ListRecord().SerializeData();
+    EXPECT_NE(empty.find("\"$values\": []\n"), std::string::npos) << empty;
+    EXPECT_TRUE(ListRecord::Deserialize(empty)->Numbers.empty());
+}
+
+TEST(SavedLists, WithoutAnArrayOfValuesOfTheRightKindAreRefused) {
+    const std::string head =
+        R"({"$type": "Tests.Records.ListRecord, GameCode", "Numbers": {"$type": )"
+        R"("System.Collections.Generic.List`1[[System.Int32, BaseTypes]], BaseTypes")";
+    const struct {
+        const char* what;
+        std::string numbers;  // after the list's "$type"
+        const char* reason;
+    } cases[] = {
+        {"no values", "", "no \"$values\""},
+        {"values not an array", R"(, "$values": {"0": 1})", "no \"$values\""},
+        {"element of another kind", R"(, "$values": [1, "2"])", "element 1"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ListRecord::Deserialize(head + c.numbers + "}}");
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const SaveFormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+                << c.what << ": " << error.what();
+        }
+    }
 }
 
 TEST(ReadingRecords, MissingMembersKeepConstructorValuesAndUnknownOnesAreDropped) {

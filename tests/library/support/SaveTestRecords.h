@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "library/collections/SerializableDictionary.h"
 #include "library/save/Saveable.h"
@@ -76,6 +77,19 @@ class LastRecord : public Saveable<LastRecord> {
 
     static void DescribeSaveMembers(auto& members) {
         members.Member("Number", &LastRecord::Number);
+    }
+};
+
+/// A record with list members, which no library record has but the format allows.
+class ListRecord : public Saveable<ListRecord> {
+  public:
+    static constexpr SaveTypeName SaveType{"Tests.Records.ListRecord", "GameCode"};
+    std::vector<std::int32_t> Numbers;
+    std::vector<ProgressEntry> Entries;
+
+    static void DescribeSaveMembers(auto& members) {
+        members.Member("Numbers", &ListRecord::Numbers);
+        members.Member("Entries", &ListRecord::Entries);
     }
 };
 

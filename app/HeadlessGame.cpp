@@ -1,0 +1,46 @@
+#include "app/HeadlessGame.h"
+
+#include <memory>
+
+#include "app/GameServices.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/random/Random.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/resources/Resources.h"
+#include "engine/routines/CoroutineScheduler.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/threading/MainThreadQueue.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/AddUiModules.h"
+
+namespace Larkspindle {
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
+                           const std::filesystem::path& dataFolder, std::uint64_t seed) {
+    runtime_.AddModule(std::make_unique<Engine::MainThreadQueue>());
+    runtime_.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog()));
+    auto& resources = runtime_.AddModule(std::make_unique<Engine::Resources>(runtime_, assets));
+    RegisterAllTypes(resources.GetTypeRegistry());
+    AddGameServices(runtime_, dataFolder);
+    runtime_.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime_));
+    runtime_.AddModule(std::make_unique<Engine::TweenManager>(runtime_));
+    runtime_.AddModule(std::make_unique<Engine::Random>(seed));
+    runtime_.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    // The UI fills its draw list before the (headless) renderer runs.
+    Engine::AddUiModules(runtime_);
+    runtime_.AddModule(std::make_unique<Engine::RenderWorld>(runtime_));
+    RegisterGameInstallers(runtime_.AddModule(std::make_unique<Engine::ProjectContext>(runtime_)));
+    runtime_.AddModule(std::make_unique<Engine::SceneManager>(runtime_));
+}
+
+void HeadlessGame::LoadScene(const std::string& name) {
+    runtime_.GetModule<Engine::SceneManager>().LoadScene(name);
+}
+
+void HeadlessGame::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) runtime_.RunFrame(1.0 / 60.0);
+}
+
+}  // namespace Larkspindle

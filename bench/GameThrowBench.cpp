@@ -1,0 +1,167 @@
+// What the game costs on top of its physics: one throw into the heaviest designed stage played
+// to its verdict through the whole game (thrower animation, curve, sweeps, pins, stage verdict),
+// against the same pin bodies and the same number of ticks in a bare physics world.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGame.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/resources/Json.h"
+#include "game/level/LevelController.h"
+#include "game/level/Stage.h"
+#include "game/throwing/BezieControll.h"
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr float TickSeconds = 0.02f;
+// Level 0 opens on the full ten-pin rack.
+constexpr const char* HeavyStage = "Stages/Stage_01";
+
+std::filesystem::path AssetsRoot() {
+    const char* overridden = std::getenv("LARKSPINDLE_ASSETS");
+    return overridden && *overridden ? overridden : LARKSPINDLE_ASSETS_DIR;
+}
+
+/// The game as the launcher builds it, headless, with the game scene loaded.
+struct GameRun {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "larkspindle-bench";
+    std::unique_ptr<Larkspindle::HeadlessGame> game;
+    Engine::Runtime* runtime = nullptr;
+
+    GameRun() {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        game = std::make_unique<Larkspindle::HeadlessGame>(AssetsRoot(), data, 1);
+        runtime = &game->GetRuntime();
+        game->LoadScene("Game");
+        // Past the level's creation and the thrower's idle start.
+        game->RunFrames(30);
+    }
+    ~GameRun() {
+        game.reset();
+        std::filesystem::remove_all(data);
+    }
+
+    /// Skittles down at the last verdict.
+    int fallen = 0;
+
+    /// Releases the default straight throw and runs frames until the stage has its verdict;
+    /// returns the physics ticks that took.
+    int ThrowToVerdict() {
+        auto* aiming = runtime->GetActiveScene()->FindObjectOfType<Bowling::BezieControll>();
+        bool verdict = false;
+        auto done = Bowling::Stage::OnStageCompleted.Subscribe([&](Bowling::Stage& stage) {
+            verdict = true;
+            fallen = stage.FallenSkittles();
+        });
+        const double start = runtime->GetTime().GameTime();
+        Bowling::BezieControll::OnShot.Invoke(true, aiming->GetStartBezieCurve());
+        while (!verdict && runtime->GetTime().GameTime() - start < 30.0) runtime->RunFrame(FrameSeconds);
+        return static_cast<int>((runtime->GetTime().GameTime() - start) / TickSeconds);
+    }
+};
+
+/// The rack of the heavy stage as plain bodies: floor, pins and a kinematic ball, no game code.
+struct BareRack {
+    Engine::Runtime runtime;
+    Engine::PhysicsWorld& physics = runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    Engine::Scene& scene = runtime.CreateScene("Bench");
+    Engine::Rigidbody* ball = nullptr;
+
+    BareRack() {
+        Engine::GameObject& floor = scene.CreateGameObject("Floor");
+        floor.GetTransform().SetPosition({0.0f, -0.25f, 55.0f});
+        floor.AddComponent<Engine::BoxCollider>().SetSize({16.0f, 0.5f, 110.0f});
+        for (const Engine::Vector3& position : PinPositions()) AddPin(position);
+        Engine::GameObject& ballObject = scene.CreateGameObject("Ball");
+        ballObject.GetTransform().SetPosition({0.0f, 0.45f, 8.0f});
+        ballObject.AddComponent<Engine::SphereCollider>().SetRadius(0.45f);
+        ball = &ballObject.AddComponent<Engine::Rigidbody>();
+        ball->SetKinematic(true);
+        physics.Refresh();
+    }
+
+    static std::vector<Engine::Vector3> PinPositions() {
+        std::ifstream in(AssetsRoot() / (std::string(HeavyStage) + ".json"));
+        const Engine::Json stage = Engine::Json::parse(in);
+        std::vector<Engine::Vector3> positions;
+        for (const auto& child : stage["template"]["children"]) {
+            if (child["name"] != "Skittles") continue;
+            const auto& rack = child["position"];
+            for (const auto& pin : child["children"]) {
+                const auto& at = pin["position"];
+                positions.emplace_back(rack[0].get<float>() + at[0].get<float>(), at[1].get<float>(),
+                                       rack[2].get<float>() + at[2].get<float>());
+            }
+        }
+        return positions;
+    }
+
+    void AddPin(const Engine::Vector3& position) {
+        Engine::GameObject& pin = scene.CreateGameObject("Pin");
+        pin.GetTransform().SetPosition(position);
+        auto& capsule = pin.AddComponent<Engine::CapsuleCollider>();
+        capsule.SetRadius(0.27f);
+        capsule.SetHeight(1.5f);
+        capsule.SetCenter({0.0f, 0.75f, 0.0f});
+        pin.AddComponent<Engine::Rigidbody>().SetMass(4.0f);
+    }
+
+    /// Drives the ball straight down the lane at throwing speed for `ticks` physics ticks.
+    void Roll(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            Engine::Transform& at = ball->GetTransform();
+            at.SetPosition(at.GetPosition() + Engine::Vector3(0.0f, 0.0f, 20.0f * TickSeconds));
+            physics.OnPhysicsTick(TickSeconds);
+        }
+    }
+};
+
+int ticksOfAGameThrow = 0;
+int fallenInAGameThrow = 0;
+
+void GameThrowToVerdict(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<GameRun>();
+        state.ResumeTiming();
+        ticksOfAGameThrow = game->ThrowToVerdict();
+        fallenInAGameThrow = game->fallen;
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ticks"] = ticksOfAGameThrow;
+    state.counters["fallen"] = fallenInAGameThrow;
+}
+BENCHMARK(GameThrowToVerdict)->Unit(benchmark::kMillisecond);
+
+void BarePhysicsSameTicks(benchmark::State& state) {
+    const int ticks = ticksOfAGameThrow > 0 ? ticksOfAGameThrow : 300;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rack = std::make_unique<BareRack>();
+        state.ResumeTiming();
+        rack->Roll(ticks);
+        state.PauseTiming();
+        rack.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ticks"] = ticks;
+}
+BENCHMARK(BarePhysicsSameTicks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/HeadlessGame.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "game/level/LevelController.h"
+#include "game/level/Stage.h"
+#include "game/presentation/camera/CameraController.h"
+#include "game/presentation/scenery/CloudsController.h"
+#include "game/throwing/BezieControll.h"
+#include "game/throwing/PlayerAnimation.h"
+#include "game/throwing/ProjectilePhysics.h"
+#include "tests/engine/support/TempFolder.h"
+
+using Bowling::LevelController;
+using Bowling::LevelState;
+
+namespace {
+
+/// The shipped game scene over the shipped assets, headless, on a fresh data folder.
+class GameSceneTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 3);
+        stateLog = LevelController::OnLevelStateChanged.Subscribe(
+            [this](LevelState state) { states.push_back(state); });
+        game->LoadScene("Game");
+        game->RunFrames(30);
+        scene = game->GetRuntime().GetActiveScene();
+        controller = scene->FindObjectOfType<LevelController>();
+    }
+    void TearDown() override { game.reset(); }
+
+    /// A finger drag from `from` to `to` in screen pixels over a few frames, then release.
+    void Drag(Engine::Vector2 from, Engine::Vector2 to) {
+        auto& input = game->GetRuntime().GetModule<Engine::InputSystem>();
+        input.Enqueue({0, Engine::PointerSample::Phase::Down, from});
+        game->RunFrames(1);
+        for (int step = 1; step <= 8; ++step) {
+            const float t = static_cast<float>(step) / 8.0f;
+            input.Enqueue({0, Engine::PointerSample::Phase::Move, from + (to - from) * t});
+            game->RunFrames(1);
+        }
+        input.Enqueue({0, Engine::PointerSample::Phase::Up, to});
+        game->RunFrames(1);
+    }
+
+    EngineTests::TempFolder data;
+    std::unique_ptr<Larkspindle::HeadlessGame> game;
+    Engine::Scene* scene = nullptr;
+    LevelController* controller = nullptr;
+    std::vector<LevelState> states;
+    Engine::Subscription stateLog;
+};
+
+}  // namespace
+
+TEST_F(GameSceneTest, TheSceneBuildsTheFirstLevelReadyToThrow) {
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(states, (std::vector{LevelState::Run, LevelState::Spawn}));
+    ASSERT_EQ(controller->CurrentStages().size(), 1u);
+    const Bowling::Stage& stage = *controller->CurrentStages().front();
+    EXPECT_EQ(stage.GetGameObject().GetName(), "Stages/Stage_01");
+    EXPECT_EQ(stage.Skittles().size(), 10u);
+    EXPECT_FALSE(Bowling::BezieControll::LockInput);
+
+    const auto* rig = scene->FindObjectOfType<Bowling::CameraController>();
+    EXPECT_EQ(rig->GetTransform().GetPosition(), stage.StartCameraPosition());
+    EXPECT_EQ(scene->FindObjectsOfType<Bowling::PlayerAnimation>().size(), 1u);
+    EXPECT_EQ(scene->FindObjectsOfType<Bowling::ProjectilePhysics>().size(), 1u);
+    EXPECT_NE(scene->FindObjectOfType<Bowling::CloudsController>()->NextClouds(), nullptr);
+}
+
+TEST_F(GameSceneTest, AStraightDragThrowsTheBallIntoTheRackAndWinsTheOneStageLevel) {
+    int fallen = -1;
+    auto verdict = Bowling::Stage::OnStageCompleted.Subscribe(
+        [&](Bowling::Stage& stage) { fallen = stage.FallenSkittles(); });
+    const auto& screen = game->GetRuntime().GetScreen();
+    const float x = screen.width / 2.0f;
+    Drag({x, screen.height * 0.2f}, {x, screen.height * 0.3f});
+    EXPECT_TRUE(Bowling::BezieControll::LockInput) << "the release locks aiming";
+
+    for (int second = 0; second < 15 && controller->CurrentLevelState() == LevelState::Run; ++second) {
+        game->RunFrames(60);
+    }
+    EXPECT_GT(fallen, 5) << "a straight throw goes through the middle of the rack";
+    EXPECT_EQ(controller->CurrentLevelState(), LevelState::Win);
+}
