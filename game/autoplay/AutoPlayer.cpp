@@ -87,9 +87,9 @@ bool AutoPlayer::FindParts() {
     return levelController && bezieControll && shootSystem;
 }
 
-bool AutoPlayer::ReadyToAim() const {
+bool AutoPlayer::ReadyToAim() {
     if (BezieControll::LockInput) return false;
-    if (!const_cast<AutoPlayer*>(this)->FindParts()) return false;
+    if (!FindParts()) return false;
     if (!bezieControll->GetGameObject().IsActiveInHierarchy()) return false;
     const LevelState state = levelController->CurrentLevelState();
     if (state != LevelState::Run && state != LevelState::Reborn) return false;

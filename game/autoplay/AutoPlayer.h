@@ -72,7 +72,7 @@ class AutoPlayer : public Engine::Component {
 
   private:
     bool FindParts();
-    bool ReadyToAim() const;
+    bool ReadyToAim();
     void StartThrow();
     void QueueGesture(const BezieControll& control, Engine::Vector2 drag);
     std::vector<Engine::Vector3> StandingPins() const;

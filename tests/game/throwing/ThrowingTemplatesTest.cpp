@@ -126,7 +126,10 @@ TEST_F(ThrowingTemplatesTest, TheBallIsAKinematicTaggedSphereThatSweepsAndLeaves
     ASSERT_TRUE(ball->rigidbody);
     EXPECT_TRUE(ball->rigidbody->IsKinematic());
     ASSERT_TRUE(ball->collider);
-    EXPECT_NE(object.GetComponent<Bowling::SphereCaster>(), nullptr);
+    auto* caster = object.GetComponent<Bowling::SphereCaster>();
+    ASSERT_NE(caster, nullptr);
+    EXPECT_FALSE(caster->layerMask.Contains(object.GetLayer())) << "the sweep leaves the ball out";
+    EXPECT_TRUE(caster->layerMask.Contains(0)) << "pins and obstacles stay in";
     EXPECT_NE(object.GetComponent<Engine::TrailRenderer>(), nullptr);
     auto* projectile = object.GetComponent<Bowling::Projectile>();
     ASSERT_NE(projectile, nullptr);
