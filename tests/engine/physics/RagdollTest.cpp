@@ -118,7 +118,7 @@ TEST(HumanoidFigure, TriggersAndTheMovingFlagPickItsAnimation) {
         const char* expectedState;
     };
     const Case cases[] = {
-        {"Dance", false, "Dance"}, {"Wave", false, "Wave"},   {"Idle", false, "Idle"},
+        {"Dance", false, "Dance"}, {"Wave", false, "Wave"}, {"Idle", false, "Idle"},
         {"Dance", true, "Walk"},   {nullptr, true, "Walk"},
     };
     for (const Case& c : cases) {
