@@ -155,6 +155,11 @@ TEST(HumanoidFigure, CollapsesIntoAConnectedRagdollWhenSwitchedToDynamic) {
     for (const AnchorWatch& watch : anchors) {
         EXPECT_LT(watch.Gap(), 0.05f) << watch.joint->GetGameObject().GetName();
     }
+    // Once down it lies still and sleeps, costing the stage nothing more.
+    figure.Seconds(4.0f);
+    for (Rigidbody* bone : figure.bones) {
+        EXPECT_TRUE(bone->IsSleeping()) << bone->GetGameObject().GetName();
+    }
 }
 
 TEST(Joint, WithoutAConnectedBodyHoldsItsBodyToTheWorld) {
