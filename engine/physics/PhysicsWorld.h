@@ -33,8 +33,8 @@ class Rigidbody;
 ///   other; a trigger reports anything with a rigid body on either side, never another trigger;
 /// - a touching episode starts when two shapes come within a millimetre, or when the solver
 ///   pushes them apart at a point still short of that (the tick of the impact), and ends when
-///   Bullet drops their last contact point; contact enter is called once per pair of bodies (or body
-///   and static collider) per episode, trigger enter once per trigger and collider;
+///   Bullet drops their last contact point; contact enter is called once per pair of bodies (or
+///   body and static collider) per episode, trigger enter once per trigger and collider;
 /// - sweeps report every collider the shape touches at the start with distance 0 and the sweep
 ///   origin as point, then the others in order of distance.
 class PhysicsWorld final : public RuntimeModule {

@@ -276,13 +276,13 @@ void Rigidbody::RebuildShape(const Vector3& gravity) {
     centerOfMass_ = totalVolume > 0.0f ? weightedCenter / totalVolume : Vector3(0.0f);
     // A lone collider turned like its body (a pin, a bone, the ball) is simulated as its own
     // shape: Bullet's compound pairs cost far more per contact than plain convex ones.
-    if (parts.size() == 1 && std::abs(glm::dot(parts[0].rotation, Math::Identity())) > 1.0f - 1e-6f) {
+    if (parts.size() == 1 &&
+        std::abs(glm::dot(parts[0].rotation, Math::Identity())) > 1.0f - 1e-6f) {
         body_->setCollisionShape(shapeColliders_[0]->shape_.get());
     } else {
         for (size_t i = 0; i < parts.size(); ++i) {
-            compound_->addChildShape(
-                ToBullet(parts[i].position - centerOfMass_, parts[i].rotation),
-                shapeColliders_[i]->shape_.get());
+            compound_->addChildShape(ToBullet(parts[i].position - centerOfMass_, parts[i].rotation),
+                                     shapeColliders_[i]->shape_.get());
         }
         compound_->recalculateLocalAabb();
     }

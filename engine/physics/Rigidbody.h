@@ -110,7 +110,8 @@ class Rigidbody : public Component {
     friend class Joint;
 
     void MarkShapeDirty();
-    /// Rebuilds the shape (one collider's own, else a compound) and mass from the colliders (the body is out of the world).
+    /// Rebuilds the shape (one collider's own, else a compound) and mass from the colliders (the
+    /// body is out of the world).
     void RebuildShape(const Vector3& gravity);
     /// Applies mass, kinematic and gravity flags, damping and sleeping limits to Bullet.
     void ApplyBodySettings(const Vector3& gravity);

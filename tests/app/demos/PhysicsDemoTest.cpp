@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <regex>
@@ -37,6 +39,21 @@ TEST(PhysicsDemo, TheBallKnocksPinsOver) {
     const int tilted = RunDemoInProcess(600);
     EXPECT_GE(tilted, 3);
     EXPECT_LE(tilted, 10);
+}
+
+TEST(PhysicsDemo, EveryPinHasComeToRestWithinAFewSeconds) {
+    PhysicsTest::PhysicsTestScene world;
+    Larkspindle::BuildPhysicsDemo(world.runtime, world.scene, Larkspindle::LaunchOptions{});
+    const auto pins = world.scene.Find("Pins")->GetComponentsInChildren<Rigidbody>();
+    ASSERT_EQ(pins.size(), 10u);
+    // The ball reaches the rack after about a second; five more seconds is enough for any
+    // pin, however it was knocked, to be still on every axis.
+    for (int i = 0; i < 6 * 60; ++i) world.runtime.RunFrame(1.0 / 60.0);
+    for (const Rigidbody* pin : pins) {
+        const Vector3 v = pin->GetVelocity();
+        EXPECT_LT(std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}), 0.05f)
+            << pin->GetPosition().x << " " << pin->GetPosition().z;
+    }
 }
 
 TEST(PhysicsDemo, HeadlessRunPrintsTheTiltedPinCount) {

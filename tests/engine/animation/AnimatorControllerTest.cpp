@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/RegisterAnimationTypes.h"
@@ -167,6 +168,11 @@ struct GraphProblem {
     std::function<void(AnimatorController&)> breakIt;
     const char* messagePart;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const GraphProblem& problem, std::ostream* out) {
+    *out << problem.name;
+}
 
 class GraphProblems : public testing::TestWithParam<GraphProblem> {};
 

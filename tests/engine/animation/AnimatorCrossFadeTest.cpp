@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "tests/engine/animation/AnimatorTestKit.h"
 
@@ -46,6 +47,11 @@ struct FadeCase {
     float scale;
     bool inTransition;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FadeCase& fade, std::ostream* out) {
+    *out << fade.framesAfterTrigger << " frames after the trigger";
+}
 
 class CrossFade : public testing::TestWithParam<FadeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/engine/animation/AnimatorTestKit.h"
 
 using namespace Engine;
@@ -13,6 +15,11 @@ struct EventTiming {
     double frameSeconds;
     int expectedFrame;  ///< counted from the frame the trigger was set before, which is frame 1
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EventTiming& timing, std::ostream* out) {
+    *out << timing.name;
+}
 
 class ThrowEventTiming : public testing::TestWithParam<EventTiming> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/engine/animation/AnimatorTestKit.h"
 
 using namespace Engine;
@@ -34,6 +36,11 @@ struct PoseCase {
     float yawDegrees;
     float scale;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PoseCase& pose, std::ostream* out) {
+    *out << "clip time " << pose.clipTime;
+}
 
 class TrackPose : public testing::TestWithParam<PoseCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "tests/engine/animation/AnimatorTestKit.h"
 
@@ -42,6 +43,11 @@ struct ConditionCase {
     std::function<void(Animator&)> act;
     const char* expectedState;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ConditionCase& condition, std::ostream* out) {
+    *out << condition.name;
+}
 
 class ConditionedTransitions : public testing::TestWithParam<ConditionCase> {};
 

@@ -66,7 +66,10 @@ TEST(ContactEnter, CarriesTheSpeedOfTheImpactWhateverTheShape) {
     };
     const Case cases[] = {
         {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>().SetRadius(1.0f); }},
-        {"box", [](GameObject& o) { o.AddComponent<BoxCollider>().SetSize({1, 2, 1}); }},
+        {"box",
+         [](GameObject& o) {
+             o.AddComponent<BoxCollider>().SetSize({1, 2, 1});
+         }},
         {"upright capsule",
          [](GameObject& o) {
              auto& capsule = o.AddComponent<CapsuleCollider>();

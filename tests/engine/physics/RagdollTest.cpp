@@ -118,7 +118,7 @@ TEST(HumanoidFigure, TriggersAndTheMovingFlagPickItsAnimation) {
         const char* expectedState;
     };
     const Case cases[] = {
-        {"Dance", false, "Dance"}, {"Wave", false, "Wave"},   {"Idle", false, "Idle"},
+        {"Dance", false, "Dance"}, {"Wave", false, "Wave"}, {"Idle", false, "Idle"},
         {"Dance", true, "Walk"},   {nullptr, true, "Walk"},
     };
     for (const Case& c : cases) {
@@ -154,6 +154,11 @@ TEST(HumanoidFigure, CollapsesIntoAConnectedRagdollWhenSwitchedToDynamic) {
     }
     for (const AnchorWatch& watch : anchors) {
         EXPECT_LT(watch.Gap(), 0.05f) << watch.joint->GetGameObject().GetName();
+    }
+    // Once down it lies still and sleeps, costing the stage nothing more.
+    figure.Seconds(4.0f);
+    for (Rigidbody* bone : figure.bones) {
+        EXPECT_TRUE(bone->IsSleeping()) << bone->GetGameObject().GetName();
     }
 }
 

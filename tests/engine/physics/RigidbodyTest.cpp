@@ -252,8 +252,8 @@ TEST(RigidbodySettle, AKnockedPinComesToRestWithinAFewSeconds) {
         for (int tick = 0; tick < 250; ++tick) {
             world.Ticks(1);
             const Vector3 v = pin.GetVelocity();
-            const bool still = std::abs(v.x) < 0.01f && std::abs(v.y) < 0.01f &&
-                               std::abs(v.z) < 0.01f;
+            const bool still =
+                std::abs(v.x) < 0.01f && std::abs(v.y) < 0.01f && std::abs(v.z) < 0.01f;
             if (!still) restedAt = -1.0f;
             if (still && restedAt < 0.0f) restedAt = static_cast<float>(tick) * 0.02f;
         }

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/level/PlayerProgressContainer.h"
+#include "tests/engine/support/TempFolder.h"
 
 using Bowling::PlayerProgressContainer;
 
@@ -12,16 +13,8 @@ namespace {
 
 class PlayerProgressContainerTest : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("progress-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
+    EngineTests::TempFolder temp;  // a folder of its own: runs of the suite may overlap
+    std::filesystem::path folder = temp.Path();
     Engine::Log log;
 };
 

@@ -14,6 +14,7 @@
 #include "sdk/analytics/FacebookSdk.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
+#include "tests/engine/support/TempFolder.h"
 
 using namespace Integration::Analytics;
 
@@ -31,11 +32,7 @@ std::vector<Engine::Json> ReadLines(const std::filesystem::path& file) {
 class AnalyticDataTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("analytics-") +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = temp.Path();
         runtime = std::make_unique<Engine::Runtime>();
         auto& queue = runtime->AddModule(std::make_unique<Engine::MainThreadQueue>());
         runtime->AddModule(std::make_unique<Engine::WebClient>(queue, runtime->GetLog()));
@@ -56,7 +53,6 @@ class AnalyticDataTest : public testing::Test {
     }
     void TearDown() override {
         runtime.reset();
-        std::filesystem::remove_all(folder);
     }
     std::vector<std::string> AppMetricaNames() {
         std::vector<std::string> names;
@@ -67,6 +63,7 @@ class AnalyticDataTest : public testing::Test {
         for (int i = 0; i < count; ++i) runtime->RunFrame(1.0 / 60.0);
     }
 
+    EngineTests::TempFolder temp;  // a folder of its own: runs of the suite may overlap
     std::filesystem::path folder;
     std::unique_ptr<Engine::Runtime> runtime;
     Engine::PreferenceStore* store = nullptr;
