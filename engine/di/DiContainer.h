@@ -102,6 +102,16 @@ class DiContainer {
     /// Calls Construct on one component.
     template <class C>
     void Inject(C& component);
+    /// Adds a component of type C to `object` and injects it.
+    template <class C>
+    C& InstantiateComponent(GameObject& object) {
+        const bool wasBuilding = object.IsUnderConstruction();
+        if (!wasBuilding) object.BeginConstruction();
+        C& component = object.AddComponent<C>();
+        Inject(component);
+        if (!wasBuilding) object.FinishConstruction();
+        return component;
+    }
     /// Builds an instance of a template, injecting its components before they wake.
     GameObject& InstantiatePrefab(const Template& source, InstantiateOptions options = {});
     /// Builds an instance of the template at `path`, injected.
@@ -280,6 +290,16 @@ class BindingBuilder {
             container.Inject(part);
             object.FinishConstruction();
             return Detail::Provided{nullptr, &part};
+        };
+        return *this;
+    }
+    /// Made by `factory` (the container owns what it returns).
+    BindingBuilder& FromMethod(std::function<std::shared_ptr<T>(DiContainer&)> factory) {
+        binding_.source = [factory = std::move(factory)](DiContainer& container, Detail::Binding&) {
+            std::shared_ptr<T> made = factory(container);
+            if (!made) throw DiError("the factory of " + TypeName<T>() + " returned nothing");
+            T* object = made.get();
+            return Detail::Provided{std::move(made), object};
         };
         return *this;
     }

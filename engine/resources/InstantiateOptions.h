@@ -14,13 +14,13 @@ class Transform;
 /// local pose of its template (relative to the parent).
 struct InstantiateOptions {
     Transform* parent = nullptr;
-    std::optional<Vector3> position;
-    std::optional<Quaternion> rotation;
+    std::optional<Vector3> position = std::nullopt;
+    std::optional<Quaternion> rotation = std::nullopt;
     /// Scene of a root instance; null means the parent's scene, else the active scene.
     Scene* scene = nullptr;
     /// Called with the new root once every field is set, before any component wakes (the DI
     /// container injects here).
-    std::function<void(GameObject&)> beforeWake;
+    std::function<void(GameObject&)> beforeWake = nullptr;
 };
 
 }  // namespace Engine

@@ -7,8 +7,9 @@ namespace Engine {
 /// and real time do not. Physics ticks at a fixed interval taken from an accumulator.
 class Time {
 public:
-    /// Seconds of game time the current frame covers (scaled).
-    float DeltaTime() const { return inFixedStep_ ? FixedDeltaTime() * timeScale_ : deltaTime_; }
+    /// Seconds of game time the current frame covers (scaled). Inside a physics tick it is the
+    /// fixed interval: ticks are counted out of game time, so each one covers exactly that much.
+    float DeltaTime() const { return inFixedStep_ ? FixedDeltaTime() : deltaTime_; }
     /// Seconds of the current frame, ignoring the time scale.
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     /// Fixed physics interval in seconds.

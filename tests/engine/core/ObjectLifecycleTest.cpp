@@ -85,3 +85,38 @@ TEST(ObjectLifecycle, LookupsHonourInactiveFlag) {
     EXPECT_NE(scene.FindObjectOfType<Marker>(true), nullptr);
     EXPECT_EQ(hidden.GetComponentInParent<Transform>(true), &hidden.GetTransform());
 }
+
+namespace {
+
+/// Records the module hooks of a frame into the same list as the component hooks.
+struct FrameRecorder : RuntimeModule {
+    std::vector<std::string>* calls;
+    explicit FrameRecorder(std::vector<std::string>* sink) : calls(sink) {}
+    void OnInput() override { calls->push_back("input"); }
+    void OnPhysicsTick(float) override { calls->push_back("physics"); }
+    void OnRoutines() override { calls->push_back("routines"); }
+    void OnTweens() override { calls->push_back("tweens"); }
+    void OnRender() override { calls->push_back("render"); }
+    void OnFrameEnd() override { calls->push_back("end"); }
+};
+
+}  // namespace
+
+TEST(ObjectLifecycle, OneFrameRunsItsPassesInTheFixedOrder) {
+    std::vector<std::string> calls;
+    Runtime runtime;
+    runtime.AddModule(std::make_unique<FrameRecorder>(&calls));
+    Scene& scene = runtime.CreateScene("Test");
+    GameObject& object = scene.CreateGameObject("A");
+    object.AddComponent<Recorder>(&calls);
+    runtime.RunFrame(0.02);
+    calls.clear();
+
+    object.Destroy();
+    runtime.RunFrame(0.04);  // two physics ticks
+    const std::vector<std::string> expected{
+        "input",    "FixedUpdate", "physics", "FixedUpdate", "physics", "Update",
+        "routines", "tweens",      "LateUpdate", "render",   "OnDisable", "OnDestroy",
+        "end"};
+    EXPECT_EQ(calls, expected);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/di/ComponentPool.h"
 #include "engine/di/DiContainer.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/resources/AssetFolder.h"
@@ -373,4 +374,47 @@ TEST_F(DiSceneTest, TemplateAndAssetSourcesLoadThroughResources) {
     DiContainer wrong(runtime, &scene);
     wrong.Bind<Wielder>().FromResource("Settings/Game");
     EXPECT_THROW(wrong.Resolve<Wielder>(), DiError);
+}
+
+TEST_F(DiSceneTest, PoolsRecycleInjectedItemsOldestFirst) {
+    folder.Write("Coin", R"({"template": {"name": "Coin", "components": [{"type": "Wielder"}]}})");
+    container.Bind<ComponentPool<Wielder>>().AsSingle().WithArguments("Coin", 2, "ObjectPool");
+
+    auto& pool = container.Resolve<ComponentPool<Wielder>>();
+    EXPECT_EQ(pool.CountIdle(), 2);
+    GameObject* group = scene.Find("ObjectPool");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GetTransform().GetChildCount(), 2);
+    EXPECT_FALSE(group->GetTransform().GetChild(0)->GetGameObject().IsActiveSelf());
+
+    Wielder& a = pool.Spawn();
+    Wielder& b = pool.Spawn();
+    Wielder& c = pool.Spawn();  // none idle: a third is made
+    EXPECT_TRUE(c.GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(c.weapon, &container.Resolve<IWeapon>());
+    EXPECT_EQ(pool.CountAll(), 3);
+    pool.Despawn(b);
+    pool.Despawn(a);
+    pool.Despawn(a);  // already idle
+    EXPECT_EQ(pool.CountIdle(), 2);
+    EXPECT_FALSE(a.GetGameObject().IsActiveSelf());
+    EXPECT_EQ(&pool.Spawn(), &b);
+    EXPECT_EQ(&pool.Spawn(), &a);
+    EXPECT_EQ(pool.CountAll(), 3);
+}
+
+TEST_F(DiSceneTest, FactoryBindingsAndAddedComponentsAreInjected) {
+    struct Gauge {
+        int reading;
+    };
+    int made = 0;
+    container.Bind<Gauge>().FromMethod(
+        [&made](DiContainer&) { return std::make_shared<Gauge>(Gauge{++made}); });
+    EXPECT_EQ(container.Resolve<Gauge>().reading, 1);
+    EXPECT_EQ(container.Resolve<Gauge>().reading, 2);  // transient: the factory runs per request
+
+    GameObject& holder = scene.CreateGameObject("Holder");
+    Wielder& added = container.InstantiateComponent<Wielder>(holder);
+    EXPECT_TRUE(added.injectedBeforeAwake);
+    EXPECT_TRUE(added.IsActiveAndEnabled());
 }
