@@ -238,3 +238,33 @@ TEST_F(SceneDrawing, EachSurfaceKeepsItsOwnMaterialWhenDrawnInBatches) {
     EXPECT_LT(Brightness(at({0, 0.5f, 2.0f})), 0.8f);
     EXPECT_GT(Brightness(at({0, 0.5f, 2.0f})), 0.2f);
 }
+
+// The colour-grading lookup is a strip of N slices of N x N: blue picks the slice, red the
+// column and green the row. This one swaps red and green.
+TEST_F(SceneDrawing, ColourGradingLookupRegradesTheFrameOnlyWhenSwitchedOn) {
+    AddCamera({0, 0, -2}, {0, 0, 100});
+    AddMesh(MeshKind::Quad, {400, 400, 1}, {0, 0, 10}, {1, 0, 0, 1}).material.lit = false;
+    constexpr int N = 2;
+    auto lut = std::make_shared<ImageData>();
+    lut->width = N * N;
+    lut->height = N;
+    for (int row = 0; row < N; ++row) {
+        for (int x = 0; x < N * N; ++x) {
+            const auto level = [](int value) { return static_cast<std::uint8_t>(value * 255); };
+            lut->rgba.insert(lut->rgba.end(), {level(row), level(x % N), level(x / N), 255});
+        }
+    }
+    ShaderGlobals& globals = world->GetShaderGlobals();
+    globals.SetTexture("_ColorGrade_LUT", lut);
+    globals.SetInt("_LutColors", N);
+    globals.SetInt("_CustomLut", 0);
+    const Color plain = PixelAt(DrawFrame(), 100, 100);
+    EXPECT_GT(plain.r, 0.95f);
+    EXPECT_LT(plain.g, 0.05f);
+
+    globals.SetInt("_CustomLut", 1);
+    const Color graded = PixelAt(DrawFrame(), 100, 100);
+    EXPECT_LT(graded.r, 0.05f);
+    EXPECT_GT(graded.g, 0.95f);
+    EXPECT_LT(graded.b, 0.05f);
+}
