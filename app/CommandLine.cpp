@@ -13,6 +13,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_flag("--headless", options.headless, "run without a window, as fast as the CPU allows");
     cli.add_flag("--autoplay", options.autoplay, "let the autoplay player throw");
     cli.add_option("--levels", options.levels, "autoplay: number of level attempts to play");
+    cli.add_option("--skill", options.skill, "autoplay: aim from 1 (perfect) to 0 (noisy)")
+        ->check(CLI::Range(0.0f, 1.0f));
     auto* seedOption = cli.add_option("--seed", seed, "seed of the shared random generator");
     cli.add_option("--data-dir", options.dataDir, "folder for saves, preferences and logs");
     cli.add_option("--frames", options.frames, "stop after N frames");

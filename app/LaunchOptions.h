@@ -11,6 +11,7 @@ struct LaunchOptions {
     bool autoplay = false;
     int frames = 0;  // 0: no frame limit (headless runs without other limit stop at 600)
     int levels = 0;  // autoplay: level attempts to play
+    float skill = 0.8f;  // autoplay: 1 aims perfectly, 0 scatters widely
     std::optional<std::uint64_t> seed;
     std::string dataDir;  // empty: the user's XDG data folder
     std::string sceneName;  // empty: the normal start-up scene

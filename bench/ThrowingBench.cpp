@@ -29,8 +29,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -74,7 +78,8 @@ struct Lane {
         sphere.SetRadius(0.38f);
         // As in the ball template: the ball lives on its own layer, which its sweep leaves out.
         object.SetLayer(BallLayer);
-        object.AddComponent<Bowling::SphereCaster>().layerMask = LayerMask::All().Without(BallLayer);
+        object.AddComponent<Bowling::SphereCaster>().layerMask =
+            LayerMask::All().Without(BallLayer);
         ball = &object.AddComponent<Bowling::ProjectilePhysics>();
         ball->settings = settings;
         ball->rigidbody = &body;
@@ -104,8 +109,8 @@ void BallStepInClearAir(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["allocationsPerStep"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(steps));
+    state.counters["allocationsPerStep"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(steps));
 }
 BENCHMARK(BallStepInClearAir);
 
@@ -116,15 +121,16 @@ void BallStepThroughARack(benchmark::State& state) {
     for (auto _ : state) {
         // Each pass sweeps the stretch of lane holding the rack.
         state.PauseTiming();
-        if (lane.ball->GetTransform().GetPosition().z > 46.0f || lane.ball->GetTransform().GetPosition().z < 34.0f) {
+        if (lane.ball->GetTransform().GetPosition().z > 46.0f ||
+            lane.ball->GetTransform().GetPosition().z < 34.0f) {
             lane.ball->GetTransform().SetPosition({0, 0.45f, 35});
         }
         state.ResumeTiming();
         lane.ball->Update();
         ++steps;
     }
-    state.counters["allocationsPerStep"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(steps));
+    state.counters["allocationsPerStep"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before) / static_cast<double>(steps));
 }
 BENCHMARK(BallStepThroughARack)->Arg(4)->Arg(12);
 

@@ -12,7 +12,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
 DEPTH = 110.0          # every stage is this deep; the layout of a level relies on it
 BALL_START_Z = 8.0     # where the thrower's hand holds the ball, from the stage's start
 PIN_ROW = 0.95         # distance between neighbouring pins
-FLOOR_COLORS = ["#5CC8FF", "#7BD88F", "#FFC857", "#FF8FAB", "#B49BFF", "#5EE6D0"]
+# Soft, saturated pastels: each stage of a level reads as a new field at a glance.
+FLOOR_COLORS = ["#8ED1FC", "#9FE2A0", "#FFD98A", "#FFB3C6", "#C9B8FF", "#97E5D6"]
 
 
 def triangle(rows, spacing=PIN_ROW):
@@ -95,7 +96,16 @@ def stage(index, name, pins, distance, group_x):
         ]),
         node("Lane", (0, 0.01, DEPTH / 2), [
             {"type": "MeshRenderer", "mesh": {"kind": "Plane", "size": [6, 1, DEPTH]},
-             "material": {"color": "#FFF6E5"}, "castShadows": False},
+             "material": {"color": "#FFE7BD"}, "castShadows": False},
+        ]),
+        # Kerbs along the floor's edges: looks only, pins still fly off the sides.
+        node("Kerb Left", (-8.1, 0.15, DEPTH / 2), [
+            {"type": "MeshRenderer", "mesh": {"kind": "Box", "size": [0.4, 0.3, DEPTH]},
+             "material": {"color": "#F26B6B"}},
+        ]),
+        node("Kerb Right", (8.1, 0.15, DEPTH / 2), [
+            {"type": "MeshRenderer", "mesh": {"kind": "Box", "size": [0.4, 0.3, DEPTH]},
+             "material": {"color": "#F26B6B"}},
         ]),
         node("ProjectileStart", (0, 0.45, BALL_START_Z)),
         node("CameraInit", (0, 6.0, BALL_START_Z - 9.0), rotation=[17, 0, 0]),

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/autoplay/AutoPlayer.h"
 
 namespace Larkspindle {
 
@@ -23,6 +24,7 @@ void StartAutoplay(Engine::Runtime& runtime, const LaunchOptions& options) {
     Engine::Scene* scene = runtime.GetActiveScene();
     if (!scene) throw std::runtime_error("autoplay needs a loaded game scene");
     Engine::GameObject& player = scene->CreateGameObject("Autoplay");
+    player.AddComponent<Bowling::AutoPlayer>().skill = options.skill;
     auto& driver = player.AddComponent<HeadlessPlayDriver>();
     driver.Configure(PlannedAttempts(options), options.reportFile, [](const std::string& line) {
         std::printf("%s\n", line.c_str());

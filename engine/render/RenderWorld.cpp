@@ -62,9 +62,12 @@ void RenderWorld::RequestScreenshot(std::string path) {
 
 void RenderWorld::OnRender() {
     const Time& time = runtime_.GetTime();
-    // Copies: a finished burst may disable its own component while we walk the list.
-    for (ParticleSystem* system : std::vector(particleSystems_)) system->Simulate(time.DeltaTime());
-    for (TrailRenderer* trail : std::vector(trails_)) trail->Sample(time.GameTime());
+    // Walk copies: a finished burst may disable its own component while we walk the list.
+    // The copies keep their capacity, so steady frames allocate nothing.
+    simulating_.assign(particleSystems_.begin(), particleSystems_.end());
+    for (ParticleSystem* system : simulating_) system->Simulate(time.DeltaTime());
+    sampling_.assign(trails_.begin(), trails_.end());
+    for (TrailRenderer* trail : sampling_) trail->Sample(time.GameTime());
     backend_->Render(*this, runtime_.FindModule<UiDrawList>());
     WritePendingScreenshot();
 }

@@ -96,6 +96,8 @@ class RenderWorld : public RuntimeModule {
     std::vector<MeshRenderer*> meshRenderers_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TrailRenderer*> trails_;
+    std::vector<ParticleSystem*> simulating_;
+    std::vector<TrailRenderer*> sampling_;
     std::unordered_map<std::string, std::shared_ptr<const Mesh>> meshes_;
     std::string pendingScreenshot_;
 };

@@ -38,8 +38,9 @@ float DistanceToSegment(const Engine::Vector3& point, const Engine::Vector3& a,
     const Engine::Vector2 e{b.x, b.z};
     const Engine::Vector2 along = e - s;
     const float lengthSquared = glm::dot(along, along);
-    const float t =
-        lengthSquared > 0.0f ? std::clamp(glm::dot(p - s, along) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    const float t = lengthSquared > 0.0f
+                        ? std::clamp(glm::dot(p - s, along) / lengthSquared, 0.0f, 1.0f)
+                        : 0.0f;
     return glm::distance(p, s + along * t);
 }
 
@@ -124,7 +125,8 @@ void AutoPlayer::StartThrow() {
 
 float AutoPlayer::Reach() const {
     float ballRadius = 0.4f;
-    if (const ProjectilePhysics* ball = shootSystem ? shootSystem->GetProjectilePhysics() : nullptr) {
+    if (const ProjectilePhysics* ball =
+            shootSystem ? shootSystem->GetProjectilePhysics() : nullptr) {
         if (ball->collider) {
             ballRadius = ball->collider->GetRadius() * ball->GetTransform().GetLocalScale().x;
         }
@@ -136,7 +138,8 @@ float AutoPlayer::Reach() const {
         if (index >= 0 && static_cast<size_t>(index) < stages.size() && stages[index]) {
             for (const auto& skittle : stages[index]->Skittles()) {
                 const auto* collider =
-                    skittle ? skittle->GetGameObject().GetComponentInChildren<Engine::Collider>() : nullptr;
+                    skittle ? skittle->GetGameObject().GetComponentInChildren<Engine::Collider>()
+                            : nullptr;
                 if (!collider) continue;
                 const Engine::Vector3 extents = collider->GetBounds().extents;
                 pinRadius = std::min(extents.x, extents.z);
@@ -182,14 +185,16 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
     for (int frame = 0; frame < MaxPredictedFrames; ++frame) {
         Engine::Vector3 next;
         if (onCurve) {
-            const float share = neededTime > 0.0f ? std::clamp(clock / neededTime, 0.0f, 1.0f) : 0.0f;
+            const float share =
+                neededTime > 0.0f ? std::clamp(clock / neededTime, 0.0f, 1.0f) : 0.0f;
             const Engine::Vector3 point = path.Point(travel.Evaluate(share));
             const Engine::Vector3 leaderAt{point.x, curve.yOffsetEnd, point.z};
             const bool ended = FloatCompare::Approximately(clock, neededTime);
             clock = std::min(clock + tick, neededTime);
             lerpTimer += dt;
-            next = glm::mix(position, leaderAt,
-                            lerpDuration > 0.0f ? std::clamp(lerpTimer / lerpDuration, 0.0f, 1.0f) : 1.0f);
+            next = glm::mix(
+                position, leaderAt,
+                lerpDuration > 0.0f ? std::clamp(lerpTimer / lerpDuration, 0.0f, 1.0f) : 1.0f);
             direction = UnitOrZero(next - position);
             if (ended) onCurve = false;
         } else {
@@ -268,7 +273,9 @@ Engine::Vector2 AutoPlayer::Blur(const BezieControll& control, Engine::Vector2 a
     auto* random = GetRuntime().FindModule<Engine::Random>();
     if (!random) return aimed;
     // The mean of two uniform draws: small slips are common, wild ones rare.
-    const auto slip = [random] { return (random->Range(-1.0f, 1.0f) + random->Range(-1.0f, 1.0f)) * 0.5f; };
+    const auto slip = [random] {
+        return (random->Range(-1.0f, 1.0f) + random->Range(-1.0f, 1.0f)) * 0.5f;
+    };
     const float dx = slip() * control.maxXOffset * scatter * sloppiness;
     const float dy = slip() * control.maxYOffset * scatter * sloppiness;
     return aimed + Engine::Vector2(dx, dy);

@@ -81,7 +81,8 @@ void GlEffectPainter::BuildTrails(const RenderWorld& world, const Camera& camera
     for (const TrailRenderer* trail : world.GetTrails()) {
         const auto& points = trail->GetPoints();
         if (points.size() < 2) continue;
-        std::vector<Vertex> strip;
+        std::vector<Vertex>& strip = strip_;
+        strip.clear();
         for (size_t i = 0; i < points.size(); ++i) {
             const Vector3 p = points[i].position;
             const Vector3 along =

@@ -39,6 +39,7 @@ class GlEffectPainter {
     GLuint vertexBuffer_ = 0;
     std::vector<Vertex> particles_;
     std::vector<Vertex> ribbons_;
+    std::vector<Vertex> strip_;  // one trail's edge points, reused trail after trail
 };
 
 }  // namespace Engine

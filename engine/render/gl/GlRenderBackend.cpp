@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -111,8 +112,10 @@ void GlRenderBackend::DrawShadows(const RenderWorld& world, const LightSetup& li
     for (MeshRenderer* renderer : world.GetMeshRenderers()) {
         if (!renderer->castShadows || renderer->material.transparent) continue;
         shadow_.Set("uModel", renderer->GetTransform().LocalToWorldMatrix());
-        DrawMesh(*renderer);
+        DrawMesh(renderer->GetMesh());
     }
+    glBindVertexArray(0);
+    boundVertexArray_ = 0;
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -161,50 +164,76 @@ void GlRenderBackend::DrawSurfaces(const RenderWorld& world, const Camera& camer
     glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.Texture());
 
-    std::vector<MeshRenderer*> blended;
-    const auto draw = [&](MeshRenderer& renderer) {
-        const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
-        surface_.Set("uModel", model);
-        surface_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-        surface_.Set("uColor", renderer.material.color.ToVector());
-        surface_.Set("uTiling", renderer.material.textureTiling);
-        surface_.Set("uLit", renderer.material.lit ? 1 : 0);
-        surface_.Set("uReceiveShadows", renderer.receiveShadows ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(renderer.material.texture));
-        DrawMesh(renderer);
-    };
-    for (MeshRenderer* renderer : world.GetMeshRenderers()) {
-        if (renderer->material.transparent || renderer->material.color.a < 1.0f) {
-            blended.push_back(renderer);
-        } else {
-            draw(*renderer);
-        }
-    }
-    if (!blended.empty()) {
-        const Vector3 eye = camera.GetTransform().GetPosition();
-        std::sort(blended.begin(), blended.end(), [&](MeshRenderer* a, MeshRenderer* b) {
-            return glm::distance(a->GetTransform().GetPosition(), eye) >
-                   glm::distance(b->GetTransform().GetPosition(), eye);
-        });
+    SortSurfaces(world, camera);
+    batch_ = {};
+    for (MeshRenderer* renderer : opaque_) DrawSurface(*renderer);
+    if (!blended_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (MeshRenderer* renderer : blended) draw(*renderer);
+        for (MeshRenderer* renderer : blended_) DrawSurface(*renderer);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    glBindVertexArray(0);
+    boundVertexArray_ = 0;
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_CULL_FACE);
 }
 
-void GlRenderBackend::DrawMesh(MeshRenderer& renderer) {
+void GlRenderBackend::SortSurfaces(const RenderWorld& world, const Camera& camera) {
+    opaque_.clear();
+    blended_.clear();
+    for (MeshRenderer* renderer : world.GetMeshRenderers()) {
+        const bool blend = renderer->material.transparent || renderer->material.color.a < 1.0f;
+        (blend ? blended_ : opaque_).push_back(renderer);
+    }
+    // Opaque surfaces in batches of one texture, one shading mode and one mesh, so state
+    // changes only between batches; blended ones far to near so they layer correctly.
+    std::sort(opaque_.begin(), opaque_.end(), [](MeshRenderer* a, MeshRenderer* b) {
+        const auto key = [](MeshRenderer* r) {
+            return std::tuple(r->material.texture.get(), r->material.lit, r->GetMesh().get());
+        };
+        return key(a) < key(b);
+    });
+    const Vector3 eye = camera.GetTransform().GetPosition();
+    std::sort(blended_.begin(), blended_.end(), [&](MeshRenderer* a, MeshRenderer* b) {
+        return glm::distance(a->GetTransform().GetPosition(), eye) >
+               glm::distance(b->GetTransform().GetPosition(), eye);
+    });
+}
+
+void GlRenderBackend::DrawSurface(MeshRenderer& renderer) {
     const std::shared_ptr<const Mesh> mesh = renderer.GetMesh();
     if (!mesh || mesh->indices.empty()) return;
+    const Material& material = renderer.material;
+    const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
+    surface_.Set("uModel", model);
+    surface_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    surface_.Set("uColor", material.color.ToVector());
+    surface_.Set("uTiling", material.textureTiling);
+    surface_.Set("uReceiveShadows", renderer.receiveShadows ? 1 : 0);
+    if (!batch_.started || batch_.lit != material.lit) {
+        surface_.Set("uLit", material.lit ? 1 : 0);
+        batch_.lit = material.lit;
+    }
+    if (!batch_.started || batch_.texture != material.texture.get()) {
+        glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture));
+        batch_.texture = material.texture.get();
+    }
+    batch_.started = true;
+    DrawMesh(mesh);
+}
+
+void GlRenderBackend::DrawMesh(const std::shared_ptr<const Mesh>& mesh) {
+    if (!mesh || mesh->indices.empty()) return;
     const GlMeshCache::Buffers& buffers = meshes_.Get(mesh);
-    glBindVertexArray(buffers.vertexArray);
+    if (boundVertexArray_ != buffers.vertexArray) {
+        glBindVertexArray(buffers.vertexArray);
+        boundVertexArray_ = buffers.vertexArray;
+    }
     glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
 }
 
 }  // namespace Engine

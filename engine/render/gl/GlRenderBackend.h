@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShaderGlobals.h"
@@ -47,7 +48,16 @@ class GlRenderBackend final : public RenderBackend {
     void DrawSky(const RenderWorld& world, const Camera& camera, const Matrix4& viewProjection);
     void DrawSurfaces(const RenderWorld& world, const Camera& camera, const Matrix4& view,
                       const Matrix4& projection, const LightSetup& light);
-    void DrawMesh(MeshRenderer& renderer);
+    void SortSurfaces(const RenderWorld& world, const Camera& camera);
+    void DrawSurface(MeshRenderer& renderer);
+    void DrawMesh(const std::shared_ptr<const Mesh>& mesh);
+
+    // What the surface program has bound, so a batch of alike surfaces sets it once.
+    struct BatchState {
+        bool started = false;
+        bool lit = true;
+        const ImageData* texture = nullptr;
+    };
 
     std::shared_ptr<const void> context_;
     ShaderGlobals fallbacks_;
@@ -61,6 +71,11 @@ class GlRenderBackend final : public RenderBackend {
     GlUiPainter ui_;
     GlEffectPainter effects_;
     GLuint emptyVertexArray_ = 0;
+    GLuint boundVertexArray_ = 0;
+    BatchState batch_;
+    // Reused every frame so drawing allocates nothing once the scene has settled.
+    std::vector<MeshRenderer*> opaque_;
+    std::vector<MeshRenderer*> blended_;
     bool hasFrame_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlShaderProgram.h"
 
+#include <cctype>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <vector>
@@ -55,7 +56,9 @@ GlShaderProgram::GlShaderProgram(const char* vertexSource, const char* fragmentS
         GLenum type = 0;
         glGetActiveUniform(program_, static_cast<GLuint>(i), sizeof uniformName, nullptr, &size,
                            &type, uniformName);
-        uniforms_[uniformName] = {glGetUniformLocation(program_, uniformName), type};
+        const Uniform uniform{glGetUniformLocation(program_, uniformName), type};
+        uniforms_[uniformName] = uniform;
+        if (IsGlobalName(uniformName)) globals_.emplace_back(uniformName, uniform);
     }
 }
 
@@ -63,30 +66,30 @@ GlShaderProgram::~GlShaderProgram() {
     glDeleteProgram(program_);
 }
 
-GLint GlShaderProgram::Location(const std::string& name) const {
+GLint GlShaderProgram::Location(std::string_view name) const {
     auto it = uniforms_.find(name);
     return it == uniforms_.end() ? -1 : it->second.location;
 }
 
-void GlShaderProgram::Set(const std::string& name, int value) const {
+void GlShaderProgram::Set(std::string_view name, int value) const {
     glUniform1i(Location(name), value);
 }
-void GlShaderProgram::Set(const std::string& name, float value) const {
+void GlShaderProgram::Set(std::string_view name, float value) const {
     glUniform1f(Location(name), value);
 }
-void GlShaderProgram::Set(const std::string& name, const Vector2& value) const {
+void GlShaderProgram::Set(std::string_view name, const Vector2& value) const {
     glUniform2fv(Location(name), 1, glm::value_ptr(value));
 }
-void GlShaderProgram::Set(const std::string& name, const Vector3& value) const {
+void GlShaderProgram::Set(std::string_view name, const Vector3& value) const {
     glUniform3fv(Location(name), 1, glm::value_ptr(value));
 }
-void GlShaderProgram::Set(const std::string& name, const Vector4& value) const {
+void GlShaderProgram::Set(std::string_view name, const Vector4& value) const {
     glUniform4fv(Location(name), 1, glm::value_ptr(value));
 }
-void GlShaderProgram::Set(const std::string& name, const Matrix4& value) const {
+void GlShaderProgram::Set(std::string_view name, const Matrix4& value) const {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
-void GlShaderProgram::Set(const std::string& name, const glm::mat3& value) const {
+void GlShaderProgram::Set(std::string_view name, const glm::mat3& value) const {
     glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
@@ -114,8 +117,7 @@ void GlShaderProgram::ApplyGlobals(const ShaderGlobals& globals, const ShaderGlo
         return fallbacks.GetVector(name);
     };
     int unit = firstTextureUnit;
-    for (const auto& [name, uniform] : uniforms_) {
-        if (!IsGlobalName(name)) continue;
+    for (const auto& [name, uniform] : globals_) {
         switch (uniform.type) {
             case GL_FLOAT:
                 glUniform1f(uniform.location, number(name));

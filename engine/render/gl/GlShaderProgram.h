@@ -2,7 +2,10 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
@@ -27,15 +30,15 @@ class GlShaderProgram {
     /// Makes this the current program.
     void Use() const { glUseProgram(program_); }
     /// Location of an active uniform, or -1.
-    GLint Location(const std::string& name) const;
+    GLint Location(std::string_view name) const;
 
-    void Set(const std::string& name, int value) const;
-    void Set(const std::string& name, float value) const;
-    void Set(const std::string& name, const Vector2& value) const;
-    void Set(const std::string& name, const Vector3& value) const;
-    void Set(const std::string& name, const Vector4& value) const;
-    void Set(const std::string& name, const Matrix4& value) const;
-    void Set(const std::string& name, const glm::mat3& value) const;
+    void Set(std::string_view name, int value) const;
+    void Set(std::string_view name, float value) const;
+    void Set(std::string_view name, const Vector2& value) const;
+    void Set(std::string_view name, const Vector3& value) const;
+    void Set(std::string_view name, const Vector4& value) const;
+    void Set(std::string_view name, const Matrix4& value) const;
+    void Set(std::string_view name, const glm::mat3& value) const;
 
     /// Copies the shader globals into the uniforms of the same name (those starting with '_'
     /// and the all-capital keyword uniforms, which read 1 when the keyword is on). Values
@@ -49,11 +52,19 @@ class GlShaderProgram {
         GLint location = -1;
         GLenum type = 0;
     };
+    // Looks names up without building a std::string: uniforms are set many times a frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
     static bool IsGlobalName(const std::string& name);
 
     GLuint program_ = 0;
     std::string name_;
-    std::unordered_map<std::string, Uniform> uniforms_;
+    std::unordered_map<std::string, Uniform, NameHash, std::equal_to<>> uniforms_;
+    std::vector<std::pair<std::string, Uniform>> globals_;  // the uniforms fed from globals
 };
 
 }  // namespace Engine

@@ -218,7 +218,13 @@ float ShapeCoverage(vec2 p, vec2 size) {
         return clamp(0.5 - d, 0.0, 1.0);
     }
     if (uShape == 2) {
-        float d = length(p - centre) - min(size.x, size.y) * 0.5;
+        // The ellipse that fills the rectangle (a circle when it is square). Its implicit
+        // value over its gradient is close to the distance from the edge in pixels.
+        vec2 radii = max(centre, vec2(0.0001));
+        vec2 q = (p - centre) / radii;
+        float k = length(q);
+        float slope = length(q / radii);
+        float d = slope > 0.0 ? (k - 1.0) * k / slope : -min(radii.x, radii.y);
         return clamp(0.5 - d, 0.0, 1.0);
     }
     return 1.0;

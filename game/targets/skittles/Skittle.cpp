@@ -14,6 +14,7 @@ Engine::Vector3 Skittle::Position() const {
 }
 
 void Skittle::Awake() {
+    standingHeight_ = GetTransform().GetPosition().y;
     if (Engine::Rigidbody* body = rigidbody.Get()) {
         body->SetVelocity(Engine::Vector3(0.0f));
         body->SetKinematic(true);
@@ -46,6 +47,10 @@ void Skittle::CheckFall() {
     if (!isFall_) checkVelocity = true;
 }
 
+bool Skittle::IsOffStage() const {
+    return GetTransform().GetPosition().y < standingHeight_ - OffStageDrop;
+}
+
 float Skittle::Tilt() const {
     return Engine::Math::Angle(Engine::Math::Normalized(GetTransform().Up()), Engine::Math::Up());
 }
@@ -58,9 +63,10 @@ void Skittle::Update() {
     const bool settled = std::abs(velocity.x) <= stopVelocityOffset.x &&
                          std::abs(velocity.y) <= stopVelocityOffset.y &&
                          std::abs(velocity.z) <= stopVelocityOffset.z;
-    if (!settled && tilt <= FallAngle) return;
+    const bool offStage = IsOffStage();
+    if (!settled && tilt <= FallAngle && !offStage) return;
     checkVelocity = false;
-    isFall_ = tilt > FallAngle;
+    isFall_ = tilt > FallAngle || offStage;
     OnStopped.Invoke();
 }
 

@@ -19,6 +19,8 @@ class Skittle : public Engine::Component, public IHittable {
   public:
     /// Tilt beyond which a pin counts as fallen; exactly this much still stands.
     static constexpr float FallAngle = 30.0f;
+    /// How far below its standing height a pin must drop to count as knocked off the stage.
+    static constexpr float OffStageDrop = 3.0f;
 
     /// Raised at the end of every Hit.
     Engine::Event<> OnHitted;
@@ -72,7 +74,11 @@ class Skittle : public Engine::Component, public IHittable {
     bool checkVelocity = false;
 
   private:
+    /// The pin has dropped off the floor: it will never settle, and it is certainly down.
+    bool IsOffStage() const;
+
     bool isFall_ = false;
+    float standingHeight_ = 0.0f;
 };
 
 }  // namespace Bowling

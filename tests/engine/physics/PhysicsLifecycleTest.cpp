@@ -98,3 +98,23 @@ TEST(PhysicsLifecycle, ResizingAColliderReshapesItsBody) {
     ball.GetGameObject().GetComponent<SphereCollider>()->SetTrigger(true);
     EXPECT_EQ(world.physics.OverlapSphere({0, 1.5f, 0}, 0.1f, LayerMask::All(), false).size(), 0u);
 }
+
+TEST(PhysicsLifecycle, ABodyThatLosesItsOnlyColliderGoesOnWithoutAShape) {
+    PhysicsTestScene world;
+    world.Floor();
+    Rigidbody& ball = world.Ball("Ball", {0, 0.5f, 0}, false);
+    world.Seconds(0.5f);
+    EXPECT_NEAR(ball.GetPosition().y, 0.5f, 0.02f);  // resting on the floor
+
+    ball.GetGameObject().GetComponent<SphereCollider>()->Destroy();
+    world.Ticks(1);
+    EXPECT_TRUE(ball.GetColliders().empty());
+    EXPECT_TRUE(world.physics.OverlapSphere({0, 0.5f, 0}, 0.3f).empty());  // queries miss it
+    world.Seconds(0.5f);
+    EXPECT_LT(ball.GetPosition().y, 0.0f);  // nothing holds it up any more
+
+    // A new collider gives it its shape back.
+    ball.GetGameObject().AddComponent<BoxCollider>();
+    EXPECT_EQ(ball.GetColliders().size(), 1u);
+    EXPECT_EQ(world.physics.OverlapSphere(ball.GetPosition(), 0.1f).size(), 2u);  // box, floor
+}

@@ -60,7 +60,8 @@ std::string StageJson(const std::string& name, const std::vector<Vector2>& pins)
         {"name": "ProjectileStart", "position": [0, 0.45, 8]},
         {"name": "CameraInit", "position": [0, 6, -1], "rotation": [17, 0, 0]},
         {"name": "Skittles", "position": [0, 0, 42], "components": [{"type": "SkittlesContainer"}],
-         "children": [)" + nodes + "]}]}}";
+         "children": [)" +
+           nodes + "]}]}}";
 }
 
 std::vector<Vector2> TenPinTriangle() {
@@ -96,9 +97,8 @@ class AutoPlayerTest : public GameTests::GameFixture {
                                  "Settings/ProjectileSettings", "Skittles/Pin", "Aim/AimDot"}) {
             const std::filesystem::path to = assets.Path() / (std::string(path) + ".json");
             std::filesystem::create_directories(to.parent_path());
-            std::filesystem::copy_file(std::filesystem::path(LARKSPINDLE_ASSETS_DIR) /
-                                           (std::string(path) + ".json"),
-                                       to);
+            std::filesystem::copy_file(
+                std::filesystem::path(LARKSPINDLE_ASSETS_DIR) / (std::string(path) + ".json"), to);
         }
         WriteAsset("Stages/Single", StageJson("Single", {{1.6f, 0.0f}}));
         WriteAsset("Stages/TenPin", StageJson("TenPin", TenPinTriangle()));
@@ -159,7 +159,8 @@ class AutoPlayerTest : public GameTests::GameFixture {
         auto& generatorObject = scene->CreateGameObject("Generator");
         auto& generator = generatorObject.AddComponent<Bowling::Generator>();
         generator.levelsContainer = resources->Load<Bowling::LevelsContainer>("Settings/Levels");
-        auto& camera = scene->CreateGameObject("CameraRig").AddComponent<Bowling::CameraController>();
+        auto& camera =
+            scene->CreateGameObject("CameraRig").AddComponent<Bowling::CameraController>();
         auto& leader = scene->CreateGameObject("CurveMover").AddComponent<Bowling::CurveMover>();
         auto& aim = scene->CreateGameObject("Aim").AddComponent<Bowling::Aim>();
         aim.circleTemplate = {"Aim/AimDot", resources->LoadTemplate("Aim/AimDot")};
@@ -174,7 +175,8 @@ class AutoPlayerTest : public GameTests::GameFixture {
         auto& controller = object.AddComponent<LevelController>();
         controller.generator = &generator;
         controller.cameraController = &camera;
-        controller.playerAnimationTemplate = {"Thrower/Player", resources->LoadTemplate("Thrower/Player")};
+        controller.playerAnimationTemplate = {"Thrower/Player",
+                                              resources->LoadTemplate("Thrower/Player")};
         controller.projectilePhysics = {"Ball/Ball", resources->LoadTemplate("Ball/Ball")};
         controller.Construct(*container, *shooter);
         object.SetActive(true);
@@ -192,12 +194,14 @@ class AutoPlayerTest : public GameTests::GameFixture {
             for (const auto& skittle : stage.Skittles()) record.pins.push_back(skittle->Position());
             throws.push_back(record);
         });
-        Engine::Subscription ended = ShootSystem::OnShotEnd.Subscribe([this] { throws.back().ended = true; });
+        Engine::Subscription ended =
+            ShootSystem::OnShotEnd.Subscribe([this] { throws.back().ended = true; });
         const int frames = static_cast<int>(seconds * 60.0f);
         for (int i = 0; i < frames; ++i) {
             RunFrames(1);
             if (!throws.empty() && !throws.back().ended) {
-                throws.back().track.push_back(shooter->GetProjectilePhysics()->GetTransform().GetPosition());
+                throws.back().track.push_back(
+                    shooter->GetProjectilePhysics()->GetTransform().GetPosition());
             }
         }
     }

@@ -89,7 +89,8 @@ TEST_F(PoolManagerTest, AnEffectPlaysItsSystemsAndReturnsAfterItsTimeUnlessTheTi
     ASSERT_NE(kept, nullptr);
     kept->PlayEffect(0.0f);
     timed->PlayEffect(0.5f);
-    for (auto* system : kept->GetGameObject().GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+    for (auto* system :
+         kept->GetGameObject().GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         EXPECT_TRUE(system->IsPlaying()) << "children included";
     }
     world.Frames(27);

@@ -142,3 +142,17 @@ TEST_F(SkittleTest, AStruckPinKnocksItsStandingNeighbourLoose) {
     EXPECT_TRUE(neighbour.isCollided);
     EXPECT_FALSE(neighbour.rigidbody->IsKinematic());
 }
+
+TEST_F(SkittleTest, APinBlownOffTheStageCountsAsFallenEvenWhileUpright) {
+    // Upright beyond the floor's edge: it falls for ever and would never settle.
+    Skittle& pin = AddPin({15.0f, 0.0f, 0.0f});
+    int reports = 0;
+    auto stopped = pin.OnStopped.Subscribe([&] { ++reports; });
+    pin.rigidbody->SetKinematic(false);
+    RunSeconds(0.5f);
+    pin.CheckFall();
+    RunSeconds(3.0f);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(pin.IsFall());
+    EXPECT_LE(pin.Tilt(), Skittle::FallAngle) << "it fell straight down, still upright";
+}

@@ -48,7 +48,8 @@ TEST_F(AimTest, ACurveTenUnitsLongShowsTenDotsTheFirstHidden) {
         EXPECT_NEAR(dot.GetPosition().x, 1.0f, 1e-4f);
         EXPECT_NEAR(dot.GetPosition().y, 0.6f, 1e-4f) << "at the flight height";
         EXPECT_NEAR(dot.GetPosition().z, path.Point(t).z, 1e-3f);
-        EXPECT_EQ(dots[i]->GetGameObject().IsActiveSelf(), i != 0) << "the first sits under the ball";
+        EXPECT_EQ(dots[i]->GetGameObject().IsActiveSelf(), i != 0)
+            << "the first sits under the ball";
     }
 }
 

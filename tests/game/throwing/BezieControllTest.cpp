@@ -29,10 +29,13 @@ struct Recorder {
     std::vector<Report> drags;
     std::vector<Report> shots;
     Engine::Subscription a = BezieControll::OnBallDragStart.Subscribe([this] { ++dragStarts; });
-    Engine::Subscription b = BezieControll::OnBallDrag.Subscribe(
-        [this](bool ok, const BezieCurve& c) { drags.push_back({ok, c, &c}); });
-    Engine::Subscription c = BezieControll::OnShot.Subscribe(
-        [this](bool ok, const BezieCurve& c) { shots.push_back({ok, c, &c}); });
+    Engine::Subscription b =
+        BezieControll::OnBallDrag.Subscribe([this](bool ok, const BezieCurve& c) {
+            drags.push_back({ok, c, &c});
+        });
+    Engine::Subscription c = BezieControll::OnShot.Subscribe([this](bool ok, const BezieCurve& c) {
+        shots.push_back({ok, c, &c});
+    });
 };
 
 PointCoordinateAddiction Response(float maxOffset) {
@@ -113,7 +116,11 @@ TEST_F(BezieControllTest, DragsBendTheDefaultCurveLikeASlingshot) {
     };
     const Case cases[] = {
         // kx = ky = 0.5, right: both x pushes to the left, both forward pushes add up.
-        {"half right, half up", {0.05f, 0.2f}, true, {1 - 0.5f - 2.5f, 0, 5 + 1 + 3}, {0.5f - 1.5f - 3.5f, 0, 10 + 2 + 4}},
+        {"half right, half up",
+         {0.05f, 0.2f},
+         true,
+         {1 - 0.5f - 2.5f, 0, 5 + 1 + 3},
+         {0.5f - 1.5f - 3.5f, 0, 10 + 2 + 4}},
         // d.x clamped to -0.1: kx = 1, left moves the points right.
         {"far left", {-0.3f, 0.0f}, true, {1 + 1, 0, 5 + 2}, {0.5f + 3, 0, 10 + 4}},
         // A difference of zero counts as a drag to the right.
@@ -222,5 +229,6 @@ TEST(BezieControllSurface, PointerSamplesOnAFullScreenImageReachTheControl) {
     ASSERT_EQ(seen.dragStarts, 1);
     ASSERT_EQ(seen.shots.size(), 1u);
     EXPECT_TRUE(seen.shots[0].isAvailable);
-    ExpectVector(seen.shots[0].curve.offsetForThird, {0.5f - 1.5f - 3.5f, 0, 10 + 2 + 4}, "end point");
+    ExpectVector(seen.shots[0].curve.offsetForThird, {0.5f - 1.5f - 3.5f, 0, 10 + 2 + 4},
+                 "end point");
 }

@@ -33,7 +33,8 @@ TEST(QuadraticBezierTest, TheLengthIsHorizontalAndLeavesOutTheLastPartialStep) {
     EXPECT_FLOAT_EQ(flat.HorizontalLength(0.02f), hilly.HorizontalLength(0.02f)) << "y is ignored";
     // A straight line parameterised evenly: every chord is a fiftieth of it.
     const float straight = flat.HorizontalLength(0.02f);
-    EXPECT_TRUE(std::abs(straight - 10.0f) < 1e-3f || std::abs(straight - 9.8f) < 1e-3f) << straight;
+    EXPECT_TRUE(std::abs(straight - 10.0f) < 1e-3f || std::abs(straight - 9.8f) < 1e-3f)
+        << straight;
     // Steps of 0.3 reach 0.9; the piece from 0.9 to 1 is not counted.
     EXPECT_NEAR(flat.HorizontalLength(0.3f), 9.0f, 1e-4f);
     const QuadraticBezier bent{{0, 0, 0}, {-6, 0, 8}, {3, 0, 14}};

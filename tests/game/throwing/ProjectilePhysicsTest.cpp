@@ -68,7 +68,8 @@ TEST_F(BallFlightTest, AThrowThatHitsNothingFollowsTheCurveThenRollsOnAndStopsOn
     const int rolled = RunUntilStopped();
     EXPECT_FALSE(ball.physics->IsMoving());
     EXPECT_EQ(stops, 1);
-    // 0.5 s of speed phase at 1/60 s a frame: the 30th frame reaches it (float sums may need one more).
+    // 0.5 s of speed phase at 1/60 s a frame: the 30th frame reaches it (float sums may need one
+    // more).
     EXPECT_GE(rolled, 29);
     EXPECT_LE(rolled, 31);
     EXPECT_GE(ball.physics->GetCurrentTimer(), 0.5f);
@@ -225,7 +226,8 @@ TEST_F(BallFlightTest, AHitInTheSpeedPhaseKeepsTheTimeAlreadySpent) {
     int frame = 0;
     int stopFrame = 0;
     int hitFrame = 0;
-    Engine::Subscription stop = ProjectilePhysics::OnProjectileStopped.Subscribe([&] { stopFrame = frame; });
+    Engine::Subscription stop =
+        ProjectilePhysics::OnProjectileStopped.Subscribe([&] { stopFrame = frame; });
     float timerBeforeHit = 0.0f;
     while (ball.physics->IsMoving() && frame < 600) {
         const float timer = ball.physics->GetCurrentTimer();
@@ -247,10 +249,10 @@ TEST_F(BallFlightTest, TheSweepRunsFromTheBallAlongItsStepWithTheScaledRadius) {
     ball.physics->GetTransform().SetParent(nullptr, true);
     ball.physics->GetTransform().SetLocalScale(Vector3(2.0f));
     ball.physics->SetParent(*ball.hand);
-    StubTarget& beside = world.AddTarget(HittableType::LightObstacle, {0.7f, 0.5f, 5.0f},
-                                         {0.6f, 1.0f, 1.0f});
-    StubTarget& wide = world.AddTarget(HittableType::LightObstacle, {1.2f, 0.5f, 7.0f},
-                                       {0.6f, 1.0f, 1.0f});
+    StubTarget& beside =
+        world.AddTarget(HittableType::LightObstacle, {0.7f, 0.5f, 5.0f}, {0.6f, 1.0f, 1.0f});
+    StubTarget& wide =
+        world.AddTarget(HittableType::LightObstacle, {1.2f, 0.5f, 7.0f}, {0.6f, 1.0f, 1.0f});
     ball.Throw(Straight(10.0f, 0.5f));
     RunUntilStopped();
     EXPECT_EQ(beside.hits.size(), 1u);

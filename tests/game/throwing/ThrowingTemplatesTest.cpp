@@ -41,9 +41,8 @@ class ThrowingTemplatesTest : public testing::Test {
         Bowling::RegisterGameTypes(resources->GetTypeRegistry());
         scene = &runtime.CreateScene("Game");
         scene->CreateGameObject("Pool").AddComponent<Bowling::PoolManager>();
-        player = &resources->Instantiate(
-            Engine::TemplateRef<Bowling::PlayerAnimation>{"Thrower/Player",
-                                                          resources->LoadTemplate("Thrower/Player")});
+        player = &resources->Instantiate(Engine::TemplateRef<Bowling::PlayerAnimation>{
+            "Thrower/Player", resources->LoadTemplate("Thrower/Player")});
         ball = &resources->Instantiate(Engine::TemplateRef<Bowling::ProjectilePhysics>{
             "Ball/Ball", resources->LoadTemplate("Ball/Ball")});
         leader = &scene->CreateGameObject("CurveMover").AddComponent<Bowling::CurveMover>();
@@ -138,8 +137,8 @@ TEST_F(ThrowingTemplatesTest, TheBallIsAKinematicTaggedSphereThatSweepsAndLeaves
     EXPECT_LT(ball->collider->GetRadius() * object.GetTransform().GetLocalScale().x, 0.45f);
     ASSERT_TRUE(ball->settings);
     const auto& s = *ball->settings;
-    for (const auto* profile : {&s.stopInfo, &s.stopByHumanInfo, &s.stopByCollisionInfo,
-                                &s.stopBySkittlesInfo}) {
+    for (const auto* profile :
+         {&s.stopInfo, &s.stopByHumanInfo, &s.stopByCollisionInfo, &s.stopBySkittlesInfo}) {
         EXPECT_GT(profile->duration, 0.0f);
         EXPECT_NEAR(profile->Evaluate(1.0f), 0.0f, 1e-4f) << "profiles end at rest";
     }
@@ -163,7 +162,8 @@ TEST_F(ThrowingTemplatesTest, AStraightDefaultThrowReachesThePinsAndStopsOnTheSt
 
 TEST_F(ThrowingTemplatesTest, TheAimDotIsPooled) {
     Place(BallStart);
-    Bowling::BezieControll::OnBallDrag.Invoke(true, {{0.0f, 0.0f, 11.0f}, {0.0f, 0.0f, 22.0f}, 0.45f});
+    Bowling::BezieControll::OnBallDrag.Invoke(true,
+                                              {{0.0f, 0.0f, 11.0f}, {0.0f, 0.0f, 22.0f}, 0.45f});
     ASSERT_GT(aim->GetExistedCircles().size(), 3u);
     auto* marker = aim->GetExistedCircles()[1]->GetGameObject().GetComponent<Bowling::PoolObject>();
     ASSERT_NE(marker, nullptr);

@@ -64,7 +64,8 @@ struct ThrowingTestScene {
     Sdk::HapticsDevice& haptics =
         runtime.AddModule(std::make_unique<Sdk::HapticsDevice>(runtime.GetLog()));
     Engine::Scene& scene = runtime.CreateScene("Test");
-    Bowling::PoolManager& pool = scene.CreateGameObject("Pool").AddComponent<Bowling::PoolManager>();
+    Bowling::PoolManager& pool =
+        scene.CreateGameObject("Pool").AddComponent<Bowling::PoolManager>();
 
     ThrowingTestScene() {
         Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());

@@ -188,3 +188,83 @@ TEST_F(SceneDrawing, ShadowFollowsAMovingCasterFromFrameToFrame) {
     pixels = DrawFrame();
     EXPECT_LT(brightnessOnFloorAt(pixels, 2.0f), brightnessOnFloorAt(pixels, -2.0f) - 0.1f);
 }
+
+// Surfaces are drawn in batches of alike materials; none may pick up the texture or shading
+// of the batch drawn before it.
+TEST_F(SceneDrawing, EachSurfaceKeepsItsOwnMaterialWhenDrawnInBatches) {
+    AddCamera({0, 10, 0}, {0, 0, 0});
+    const auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        auto image = std::make_shared<ImageData>();
+        image->width = image->height = 2;
+        for (int i = 0; i < 4; ++i) image->rgba.insert(image->rgba.end(), {r, g, b, 255});
+        return image;
+    };
+    const auto red = solid(255, 0, 0);
+    const auto blue = solid(0, 0, 255);
+    struct Case {
+        float x;
+        std::shared_ptr<ImageData> texture;
+        Color color;
+        bool lit;
+        Color expected;
+    };
+    // Added in an order that interleaves textures and shading modes.
+    const Case cases[] = {
+        {-3.0f, red, Color::White(), false, {1, 0, 0, 1}},
+        {-1.5f, nullptr, {0, 1, 0, 1}, false, {0, 1, 0, 1}},
+        {0.0f, blue, Color::White(), false, {0, 0, 1, 1}},
+        {1.5f, nullptr, Color::White(), false, {1, 1, 1, 1}},
+        {3.0f, red, {1, 1, 0, 1}, false, {1, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer& box = AddMesh(MeshKind::Box, {1, 1, 1}, {c.x, 0, 0}, c.color);
+        box.material.texture = c.texture;
+        box.material.lit = c.lit;
+    }
+    // Lit with no sun: only the ambient light reaches it, so it is darker than its colour.
+    AddMesh(MeshKind::Box, {1, 1, 1}, {0, 0, 2.0f}, Color::White());
+    const FramePixels pixels = DrawFrame();
+    const Camera& camera = *world->GetMainCamera();
+    const auto at = [&](const Vector3& point) {
+        const Vector3 spot = camera.WorldToScreenPoint(point, runtime->GetScreen());
+        return PixelAt(pixels, static_cast<int>(spot.x), static_cast<int>(spot.y));
+    };
+    for (const Case& c : cases) {
+        const Color p = at({c.x, 0.5f, 0});
+        EXPECT_NEAR(p.r, c.expected.r, 0.02f) << "box at " << c.x;
+        EXPECT_NEAR(p.g, c.expected.g, 0.02f) << "box at " << c.x;
+        EXPECT_NEAR(p.b, c.expected.b, 0.02f) << "box at " << c.x;
+    }
+    EXPECT_LT(Brightness(at({0, 0.5f, 2.0f})), 0.8f);
+    EXPECT_GT(Brightness(at({0, 0.5f, 2.0f})), 0.2f);
+}
+
+// The colour-grading lookup is a strip of N slices of N x N: blue picks the slice, red the
+// column and green the row. This one swaps red and green.
+TEST_F(SceneDrawing, ColourGradingLookupRegradesTheFrameOnlyWhenSwitchedOn) {
+    AddCamera({0, 0, -2}, {0, 0, 100});
+    AddMesh(MeshKind::Quad, {400, 400, 1}, {0, 0, 10}, {1, 0, 0, 1}).material.lit = false;
+    constexpr int N = 2;
+    auto lut = std::make_shared<ImageData>();
+    lut->width = N * N;
+    lut->height = N;
+    for (int row = 0; row < N; ++row) {
+        for (int x = 0; x < N * N; ++x) {
+            const auto level = [](int value) { return static_cast<std::uint8_t>(value * 255); };
+            lut->rgba.insert(lut->rgba.end(), {level(row), level(x % N), level(x / N), 255});
+        }
+    }
+    ShaderGlobals& globals = world->GetShaderGlobals();
+    globals.SetTexture("_ColorGrade_LUT", lut);
+    globals.SetInt("_LutColors", N);
+    globals.SetInt("_CustomLut", 0);
+    const Color plain = PixelAt(DrawFrame(), 100, 100);
+    EXPECT_GT(plain.r, 0.95f);
+    EXPECT_LT(plain.g, 0.05f);
+
+    globals.SetInt("_CustomLut", 1);
+    const Color graded = PixelAt(DrawFrame(), 100, 100);
+    EXPECT_LT(graded.r, 0.05f);
+    EXPECT_GT(graded.g, 0.95f);
+    EXPECT_LT(graded.b, 0.05f);
+}

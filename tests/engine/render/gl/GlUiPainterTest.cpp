@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/ui/UiQuadCoverage.h"
 #include "tests/engine/render/gl/GlTestContext.h"
 
 using namespace Engine;
@@ -147,4 +148,29 @@ TEST_F(UiDrawing, RoundedRectangleCutsItsCorners) {
     for (const Vector2& pixel : covered) {
         ASSERT_FALSE(pixel.x < 33 && pixel.y < 33) << "corner pixel kept";
     }
+}
+
+// A circle in a rectangle that is not square is the ellipse that fills it, as the coverage
+// rules define; the edge may be soft by a pixel or two.
+TEST_F(UiDrawing, CircleInAWideRectangleIsTheInscribedEllipse) {
+    UiDrawList::Quad quad = Circle();
+    quad.rect = {28, 78, 200, 100};
+    ui->items.assign(1, quad);
+    const FramePixels pixels = DrawFrame();
+    UiDrawList::Quad inner = quad;
+    inner.rect = {30, 80, 196, 96};
+    UiDrawList::Quad outer = quad;
+    outer.rect = {26, 76, 204, 104};
+    int drawn = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const Vector2 centre(x + 0.5f, y + 0.5f);
+            const Color p = PixelAt(pixels, x, y);
+            const bool red = p.r > 0.9f && p.g < 0.1f && p.b < 0.1f;
+            drawn += red ? 1 : 0;
+            if (UiQuadCoverage::Covers(inner, centre)) ASSERT_TRUE(red) << x << "," << y;
+            if (!UiQuadCoverage::Covers(outer, centre)) ASSERT_FALSE(red) << x << "," << y;
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(drawn), Math::Pi * 100.0 * 50.0, 400.0);
 }
