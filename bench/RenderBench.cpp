@@ -1,5 +1,6 @@
 // Cost of drawing a frame with the GL back end as the scene grows: N boxes over a floor in a
-// handful of materials, a sun with its shadow map, a repeating particle burst and a trail.
+// handful of materials, a sun with its shadow map, a repeating particle burst and a trail,
+// with and without a UI overlay.
 // Reports the time per frame and the heap allocations a settled frame makes (the goal is 0;
 // the trail's point queue grows in blocks, about one every twenty frames).
 // Runs under Xvfb or on SDL's off-screen driver; without any GL 3.3 context it reports an error.
@@ -21,6 +22,8 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/AddUiModules.h"
+#include "engine/ui/UiDemoOverlay.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -53,7 +56,7 @@ struct BenchScene {
     TrailRenderer* trail = nullptr;
     std::string error;
 
-    explicit BenchScene(int boxes) {
+    BenchScene(int boxes, bool overlay) {
         WindowSettings settings;
         settings.hidden = true;
         settings.vsync = false;
@@ -63,9 +66,12 @@ struct BenchScene {
         runtime = std::make_unique<Runtime>();
         runtime->GetScreen().width = settings.width;
         runtime->GetScreen().height = settings.height;
+        if (overlay) AddUiModules(*runtime);
         world = &runtime->AddModule(
             std::make_unique<RenderWorld>(*runtime, std::make_unique<GlRenderBackend>(window)));
-        Build(runtime->CreateScene("Bench"), boxes);
+        Scene& scene = runtime->CreateScene("Bench");
+        Build(scene, boxes);
+        if (overlay) UiDemoOverlay::Build(scene);
     }
 
     ~BenchScene() {
@@ -124,8 +130,8 @@ struct BenchScene {
     }
 };
 
-void BM_RenderFrame(benchmark::State& state) {
-    BenchScene bench(static_cast<int>(state.range(0)));
+void RunFrames(benchmark::State& state, bool overlay) {
+    BenchScene bench(static_cast<int>(state.range(0)), overlay);
     if (!bench.window) {
         state.SkipWithError(("no GL 3.3 context: " + bench.error).c_str());
         return;
@@ -141,6 +147,10 @@ void BM_RenderFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
     state.SetComplexityN(state.range(0));
 }
+
+void BM_RenderFrame(benchmark::State& state) {
+    RunFrames(state, false);
+}
 // Software GL is slow: a fixed number of frames keeps the run short on a shared machine.
 BENCHMARK(BM_RenderFrame)
     ->RangeMultiplier(8)
@@ -148,6 +158,12 @@ BENCHMARK(BM_RenderFrame)
     ->Iterations(30)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+
+// The same with the demo's UI overlay on top: text, shapes, fills and a clipped scroll list.
+void BM_RenderFrameWithUi(benchmark::State& state) {
+    RunFrames(state, true);
+}
+BENCHMARK(BM_RenderFrameWithUi)->Arg(64)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

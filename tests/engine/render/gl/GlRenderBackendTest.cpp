@@ -268,3 +268,22 @@ TEST_F(SceneDrawing, ColourGradingLookupRegradesTheFrameOnlyWhenSwitchedOn) {
     EXPECT_GT(graded.g, 0.95f);
     EXPECT_LT(graded.b, 0.05f);
 }
+
+// Blended surfaces are drawn after the opaque ones, far to near, whatever order they were
+// added in, so each shows what lies behind it.
+TEST_F(SceneDrawing, TransparentSurfacesBlendOverWhatLiesBehindThem) {
+    AddCamera({0, 0, -5}, {0, 0, 10});
+    const auto flat = [&](float z, const Color& color, bool transparent) {
+        MeshRenderer& quad = AddMesh(MeshKind::Quad, {30, 30, 1}, {0, 0, z}, color);
+        quad.material.lit = false;
+        quad.material.transparent = transparent;
+    };
+    flat(0.0f, {1, 0, 0, 0.5f}, true);  // nearest, added first
+    flat(4.0f, {0, 1, 0, 0.5f}, true);  // between
+    flat(8.0f, {0, 0, 1, 1}, false);    // opaque back wall, added last
+    const Color p = PixelAt(DrawFrame(), 100, 100);
+    // Blue, then half green over it, then half red over that.
+    EXPECT_NEAR(p.r, 0.5f, 0.02f);
+    EXPECT_NEAR(p.g, 0.25f, 0.02f);
+    EXPECT_NEAR(p.b, 0.25f, 0.02f);
+}
