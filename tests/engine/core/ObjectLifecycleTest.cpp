@@ -133,3 +133,76 @@ TEST(ObjectLifecycle, ObjectKeptAcrossLoadsBeforeItsFirstFrameStillStarts) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Start"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Update"), 1);
 }
+
+namespace {
+
+/// An interface a target component implements, as the ball's targets do.
+struct IKnockable {
+    virtual ~IKnockable() = default;
+    virtual int Knock() = 0;
+};
+
+struct Pin : Component, IKnockable {
+    int Knock() override { return 1; }
+};
+
+struct Named : Component {
+    std::string label;
+    explicit Named(std::string text) : label(std::move(text)) {}
+};
+
+std::vector<std::string> Labels(const std::vector<Named*>& found) {
+    std::vector<std::string> labels;
+    for (const Named* n : found) labels.push_back(n->label);
+    return labels;
+}
+
+}  // namespace
+
+TEST(ObjectLifecycle, InterfaceHandlesAndComponentHandlesReadNullOnceTheirTargetIsGone) {
+    Runtime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    GameObject& object = scene.CreateGameObject("Pin");
+    Pin& pin = object.AddComponent<Pin>();
+    Handle<IKnockable> knockable = static_cast<IKnockable*>(&pin);
+    Handle<Component> asComponent = Handle<Pin>(&pin);  // widened from the derived handle
+    Handle<GameObject> owner = &object;
+
+    pin.Destroy();
+    EXPECT_EQ(object.GetComponent<Pin>(), nullptr);  // lookups skip it at once
+    ASSERT_TRUE(knockable);                          // handles wait for the frame's end
+    EXPECT_EQ(knockable->Knock(), 1);
+    runtime.RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(knockable);
+    EXPECT_FALSE(asComponent);
+    EXPECT_TRUE(owner);                            // only the component went
+    EXPECT_EQ(object.GetComponents().size(), 1u);  // the transform stays
+}
+
+TEST(ObjectLifecycle, LookupsWalkDepthFirstInSiblingOrderAndUpwardsNearestFirst) {
+    Runtime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    GameObject& root = scene.CreateGameObject("Root");
+    GameObject& a = scene.CreateGameObject("A", &root.GetTransform());
+    GameObject& a1 = scene.CreateGameObject("A1", &a.GetTransform());
+    GameObject& b = scene.CreateGameObject("B", &root.GetTransform());
+    root.AddComponent<Named>("root");
+    a.AddComponent<Named>("a");
+    a1.AddComponent<Named>("a1");
+    b.AddComponent<Named>("b");
+    b.AddComponent<Named>("b-second");
+
+    EXPECT_EQ(Labels(root.GetComponentsInChildren<Named>()),
+              (std::vector<std::string>{"root", "a", "a1", "b", "b-second"}));
+    EXPECT_EQ(a1.GetComponentInParent<Named>()->label, "a1");
+    EXPECT_EQ(Labels(b.GetComponents<Named>()), (std::vector<std::string>{"b", "b-second"}));
+
+    a.SetActive(false);
+    EXPECT_EQ(Labels(root.GetComponentsInChildren<Named>()),
+              (std::vector<std::string>{"root", "b", "b-second"}));
+    EXPECT_EQ(Labels(scene.FindObjectsOfType<Named>(true)),
+              (std::vector<std::string>{"root", "a", "a1", "b", "b-second"}));
+    // From inside an inactive branch the nearest active ancestor answers, unless asked.
+    EXPECT_EQ(a1.GetComponentInParent<Named>()->label, "root");
+    EXPECT_EQ(a1.GetComponentInParent<Named>(true)->label, "a1");
+}
