@@ -68,6 +68,14 @@ void Scene::MoveObjectTo(GameObject& object, Scene& target) {
         objects_.erase(it);
         member->scene_ = &target;
     }
+    // Starts still owed go along: this scene may be unloaded before its next start pass.
+    auto moved = std::stable_partition(pendingStarts_.begin(), pendingStarts_.end(),
+                                       [&target](const Handle<Component>& handle) {
+                                           const Component* c = handle.Get();
+                                           return !c || &c->GetScene() != &target;
+                                       });
+    for (auto it = moved; it != pendingStarts_.end(); ++it) target.pendingStarts_.push_back(*it);
+    pendingStarts_.erase(moved, pendingStarts_.end());
 }
 
 void Scene::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
@@ -77,7 +85,9 @@ void Scene::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) cons
     }
 }
 
-void Scene::QueueStart(Component& component) { pendingStarts_.emplace_back(&component); }
+void Scene::QueueStart(Component& component) {
+    pendingStarts_.emplace_back(&component);
+}
 
 void Scene::RunPendingStarts() {
     // Start may queue more starts (it may create objects); run until none are left.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ TEST(ObjectLifecycle, FirstActiveCallComesBeforeTheFirstTicks) {
     Scene& scene = runtime.CreateScene("Test");
     scene.CreateGameObject("A").AddComponent<Recorder>(&calls);
     runtime.RunFrame(0.02);
-    const std::vector<std::string> expected{"Awake",  "OnEnable", "Start",
-                                            "FixedUpdate", "Update", "LateUpdate"};
+    const std::vector<std::string> expected{"Awake",       "OnEnable", "Start",
+                                            "FixedUpdate", "Update",   "LateUpdate"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -115,8 +116,20 @@ TEST(ObjectLifecycle, OneFrameRunsItsPassesInTheFixedOrder) {
     object.Destroy();
     runtime.RunFrame(0.04);  // two physics ticks
     const std::vector<std::string> expected{
-        "input",    "FixedUpdate", "physics", "FixedUpdate", "physics", "Update",
-        "routines", "tweens",      "LateUpdate", "render",   "OnDisable", "OnDestroy",
-        "end"};
+        "input",  "FixedUpdate", "physics", "FixedUpdate", "physics",   "Update", "routines",
+        "tweens", "LateUpdate",  "render",  "OnDisable",   "OnDestroy", "end"};
     EXPECT_EQ(calls, expected);
+}
+
+TEST(ObjectLifecycle, ObjectKeptAcrossLoadsBeforeItsFirstFrameStillStarts) {
+    std::vector<std::string> calls;
+    Runtime runtime;
+    Scene& splash = runtime.CreateScene("Splash");
+    GameObject& keeper = splash.CreateGameObject("Keeper");
+    keeper.AddComponent<Recorder>(&calls);
+    runtime.DontDestroyOnLoad(keeper);
+    runtime.UnloadScene(splash);  // gone before any frame ran its starts
+    runtime.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Start"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Update"), 1);
 }
