@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/gl/GlTestContext.h"
 
 using namespace Engine;
@@ -286,4 +288,45 @@ TEST_F(SceneDrawing, TransparentSurfacesBlendOverWhatLiesBehindThem) {
     EXPECT_NEAR(p.r, 0.5f, 0.02f);
     EXPECT_NEAR(p.g, 0.25f, 0.02f);
     EXPECT_NEAR(p.b, 0.25f, 0.02f);
+}
+
+// Effects are drawn in their colours over the scene and vanish with their particles.
+TEST_F(SceneDrawing, ParticleBurstsAndTrailsShowInTheirColours) {
+    AddCamera({0, 0, -10}, {0, 0, 0});
+    const auto countPixels = [](const FramePixels& pixels, auto match) {
+        int found = 0;
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x) found += match(PixelAt(pixels, x, y)) ? 1 : 0;
+        return found;
+    };
+    const auto magenta = [](const Color& p) { return p.r > 0.8f && p.b > 0.8f && p.g < 0.3f; };
+    const auto yellow = [](const Color& p) { return p.r > 0.8f && p.g > 0.8f && p.b < 0.3f; };
+
+    GameObject& burstObject = scene->CreateGameObject("Burst");
+    auto& burst = burstObject.AddComponent<ParticleSystem>();
+    burst.count = 40;
+    burst.speed = 2.0f;
+    burst.gravity = 0.0f;
+    burst.spreadAngle = 180.0f;
+    burst.lifetime = 0.5f;
+    burst.lifetimeVariation = 0.0f;
+    burst.startSize = burst.endSize = 1.0f;
+    burst.startColor = burst.endColor = {1, 0, 1, 1};
+    burst.Play();
+    EXPECT_GT(countPixels(DrawFrame(), magenta), 100);
+
+    GameObject& head = scene->CreateGameObject("Trail");
+    auto& trail = head.AddComponent<TrailRenderer>();
+    trail.time = 10.0f;
+    trail.startWidth = trail.endWidth = 0.5f;
+    trail.startColor = trail.endColor = {1, 1, 0, 1};
+    for (int i = 0; i <= 10; ++i) {
+        head.GetTransform().SetPosition({-3.0f + 0.6f * i, -2.0f, 0});
+        DrawFrame();
+    }
+    FramePixels pixels = DrawFrame();
+    EXPECT_GT(countPixels(pixels, yellow), 500);  // a ribbon 6 units long, half a unit wide
+
+    for (int i = 0; i < 40; ++i) DrawFrame();  // well past the particles' half-second life
+    EXPECT_EQ(countPixels(DrawFrame(), magenta), 0);
 }
