@@ -137,8 +137,11 @@ int Launch(const LaunchOptions& options) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
-    if (windowed.IsOpen() || !options.screenshotFile.empty()) return windowed.Run();
-    return RunHeadless(runtime, options);
+    const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
+    const int exitCode = useWindow ? windowed.Run() : RunHeadless(runtime, options);
+    // Components hear of the quit while everything still stands (the progress stamps its pause).
+    runtime.SendApplicationQuit();
+    return exitCode;
 }
 
 }  // namespace Larkspindle
