@@ -1,6 +1,8 @@
 #include "engine/scenes/SceneManager.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -126,6 +128,11 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 void SceneManager::UnloadScene(Scene& scene) {
     if (&scene == &runtime_.GetPersistentScene())
         throw std::logic_error("the persistent scene cannot be unloaded");
+    // A scene torn down while the frame walks it would pull its objects from under the pass.
+    if (inFrame_ || settingUp_ > 0) {
+        deferredUnloads_.push_back(&scene);
+        return;
+    }
     runtime_.UnloadScene(scene);
 }
 
@@ -238,6 +245,15 @@ void SceneManager::OnFrameEnd() {
 }
 
 void SceneManager::RunDeferredLoads() {
+    if (settingUp_ > 0 || inFrame_) return;
+    // Unloads go first, then the loads in the order they were asked for.
+    for (Scene* scene : std::exchange(deferredUnloads_, {})) {
+        // It may have gone meanwhile (asked twice, or replaced by a single load).
+        const std::vector<Scene*> loaded = runtime_.GetScenes();
+        if (std::find(loaded.begin(), loaded.end(), scene) != loaded.end()) {
+            runtime_.UnloadScene(*scene);
+        }
+    }
     while (!deferred_.empty() && settingUp_ == 0 && !inFrame_) {
         const PendingLoad next = deferred_.front();
         deferred_.erase(deferred_.begin());

@@ -48,7 +48,8 @@ class SceneManager : public RuntimeModule {
     /// Starts loading a scene over the next frames.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
                                                        LoadSceneMode mode = LoadSceneMode::Single);
-    /// Unloads a loaded scene now (not the persistent one).
+    /// Unloads a loaded scene (not the persistent one): at once between frames, at the end of
+    /// the frame (or of the scene set-up) when asked while one runs.
     void UnloadScene(Scene& scene);
 
     /// The scene new objects go to.
@@ -86,6 +87,7 @@ class SceneManager : public RuntimeModule {
     std::map<std::string, SceneBuilder> codeScenes_;
     std::vector<std::shared_ptr<SceneLoadOperation>> operations_;
     std::vector<PendingLoad> deferred_;
+    std::vector<Scene*> deferredUnloads_;
     bool inFrame_ = false;
     int settingUp_ = 0;
 };

@@ -262,6 +262,32 @@ TEST_F(SceneManagerTest, LoadsAskedForDuringAFrameHappenAtItsEnd) {
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Arena"}));
 }
 
+TEST_F(SceneManagerTest, SceneUnloadedFromItsOwnFrameTickGoesAtTheFrameEnd) {
+    struct Closer : Component {
+        SceneManager* scenes = nullptr;
+        std::vector<std::string>* seen = nullptr;
+        void Update() override {
+            scenes->UnloadScene(GetScene());
+            scenes->UnloadScene(GetScene());  // asked twice: still unloaded once
+            seen->push_back("Update");
+        }
+        void LateUpdate() override { seen->push_back("LateUpdate"); }
+    };
+    scenes.LoadScene("Menu");
+    scenes.LoadScene("Arena", LoadSceneMode::Additive);
+    std::vector<std::string> seen;
+    Closer& closer = scenes.FindScene("Menu")->CreateGameObject("Close").AddComponent<Closer>();
+    closer.scenes = &scenes;
+    closer.seen = &seen;
+    runtime.RunFrame(Frame);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Update", "LateUpdate"}));
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Arena"}));
+    EXPECT_EQ(scenes.GetActiveScene(), scenes.FindScene("Arena"));
+
+    scenes.UnloadScene(*scenes.FindScene("Arena"));  // between frames: at once
+    EXPECT_TRUE(SceneNames().empty());
+}
+
 TEST_F(SceneManagerTest, CodeBuiltScenesLoadWhenThereIsNoFile) {
     scenes.AddCodeScene("Demo", [](Scene& scene) { scene.CreateGameObject("Built"); });
     EXPECT_TRUE(scenes.CanLoad("Demo"));
