@@ -21,8 +21,12 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
 # Each compiler process can take over a gigabyte on the physics and render sources; keep the
-# job count within what a small machine's memory allows.
+# job count within what the machine's free memory allows (1.5 GiB a job), and its cores.
+jobs="$(nproc 2>/dev/null || echo 2)"
+free_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)"
+by_memory=$(( free_kib / 1572864 ))
+(( by_memory < 1 )) && by_memory=1
+(( by_memory < jobs )) && jobs=$by_memory
 cmake --preset "$preset" -S "$root" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
