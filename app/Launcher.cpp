@@ -9,6 +9,7 @@
 #include "app/SceneCatalog.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -18,6 +19,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
@@ -57,11 +59,30 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
 }
 
-void StartFirstScene(Engine::Runtime& runtime, const LaunchOptions& options) {
-    const std::string name = options.sceneName.empty() ? "Game" : options.sceneName;
-    Engine::Scene& scene = runtime.CreateScene(name, 0);
+// Scenes come from their files under assets/Scenes; the catalogue's code-built scenes fill in
+// where there is no file.
+Engine::SceneManager& AddSceneModules(Engine::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddModule(std::make_unique<Engine::ProjectContext>(runtime));
+    auto& scenes = runtime.AddModule(std::make_unique<Engine::SceneManager>(runtime));
     const SceneCatalog catalog = SceneCatalog::Standard();
-    if (const auto* build = catalog.Find(name)) (*build)(runtime, scene, options);
+    for (const std::string& name : catalog.Names()) {
+        scenes.AddCodeScene(name, [&runtime, &options, build = *catalog.Find(name)](Engine::Scene& scene) {
+            build(runtime, scene, options);
+        });
+    }
+    return scenes;
+}
+
+// Without --scene the game opens the first scene of the build list.
+void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, const LaunchOptions& options) {
+    std::string name = options.sceneName;
+    if (name.empty()) name = scenes.GetBuildList().empty() ? "Game" : scenes.GetBuildList().front();
+    if (scenes.CanLoad(name)) {
+        scenes.LoadScene(name);
+        return;
+    }
+    runtime.GetLog().Info("no scene file or built-in scene called '{}': starting an empty scene", name);
+    runtime.CreateScene(name, 0);
 }
 
 int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
@@ -101,7 +122,13 @@ int Launch(const LaunchOptions& options) {
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
-    StartFirstScene(runtime, options);
+    Engine::SceneManager& scenes = AddSceneModules(runtime, options);
+    try {
+        StartFirstScene(runtime, scenes, options);
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("cannot start: {}", error.what());
+        return 1;
+    }
     return RunHeadless(runtime, options);
 }
 

@@ -1,6 +1,7 @@
 #include "app/SceneCatalog.h"
 
 #include "app/demos/PhysicsDemo.h"
+#include "engine/ui/UiDemoOverlay.h"
 
 namespace Larkspindle {
 
@@ -8,6 +9,9 @@ SceneCatalog SceneCatalog::Standard() {
     SceneCatalog catalog;
     // Each demo adds itself here: catalog.Add("PhysicsDemo", BuildPhysicsDemo);
     catalog.Add("PhysicsDemo", BuildPhysicsDemo);
+    catalog.Add("UiDemo", [](Engine::Runtime&, Engine::Scene& scene, const LaunchOptions&) {
+        Engine::UiDemoOverlay::Build(scene);
+    });
     return catalog;
 }
 

@@ -181,15 +181,35 @@ const AnimationClip* Animator::FindClip(std::string_view clipName) const {
     return clip < 0 ? nullptr : graph_->Clips()[clip].source;
 }
 
-void Animator::Enter(int layer, int state, float normalizedTime) {
+void Animator::Enter(int layer, int state, float normalizedTime, float fadeSeconds) {
     LayerPlayback& playback = layers_[layer];
     const AnimatorGraph::State& info = graph_->Layers()[layer].states[state];
+    playback.fadeElapsed = 0.0;
+    playback.fadeDuration = fadeSeconds;
+    playback.fadeFrom.clear();
+    // The transforms still hold the last written pose: that is where the fade starts.
+    if (fadeSeconds > 0.0f && info.clip >= 0) HoldPoseForFade(layer, info.clip);
     playback.state = state;
     playback.time = std::max(0.0, static_cast<double>(normalizedTime) * info.length);
     playback.previousTime = playback.time;
     playback.includeStart = true;
     ++playback.generation;
     OnStateStarted.Invoke(layer, info.name);
+}
+
+void Animator::HoldPoseForFade(int layer, int clip) {
+    std::vector<HeldPose>& held = layers_[layer].fadeFrom;
+    held.resize(graph_->Clips()[clip].source->tracks.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (Transform* target = ResolveTrack(clip, i)) {
+            held[i] = {target->GetLocalPosition(), target->GetLocalRotation(),
+                       target->GetLocalScale(), true};
+        }
+    }
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < GetLayerCount() && layers_[layer].fadeDuration > 0.0;
 }
 
 bool Animator::ConditionsHold(const AnimatorGraph::Transition& transition) const {
@@ -257,7 +277,7 @@ void Animator::TryTransition(int layer) {
     };
     const auto take = [&](const AnimatorGraph::Transition& transition) {
         ConsumeTriggers(transition);
-        Enter(layer, transition.to, transition.offset);
+        Enter(layer, transition.to, transition.offset, transition.duration);
     };
     for (const AnimatorGraph::Transition& transition : graphLayer.fromAnyState) {
         if (fires(transition)) return take(transition);
@@ -273,6 +293,7 @@ Animator::EventWindow Animator::Advance(int layer, double seconds) {
     const AnimatorGraph::State& state = graph_->Layers()[layer].states[playback.state];
     playback.previousTime = playback.time;
     playback.time += seconds * std::max(0.0f, state.speed);
+    playback.fadeElapsed += seconds;
     EventWindow window{playback.previousTime, playback.time, playback.includeStart,
                        playback.generation};
     playback.includeStart = false;
@@ -288,9 +309,17 @@ Transform* Animator::ResolveTrack(int clip, size_t track) {
 }
 
 void Animator::ApplyPose(int layer) {
-    const LayerPlayback& playback = layers_[layer];
+    LayerPlayback& playback = layers_[layer];
     if (playback.state < 0) return;
     const AnimatorGraph::State& state = graph_->Layers()[layer].states[playback.state];
+    float fade = 1.0f;
+    if (playback.fadeDuration > 0.0) {
+        fade = static_cast<float>(std::min(1.0, playback.fadeElapsed / playback.fadeDuration));
+        if (fade >= 1.0f) {
+            playback.fadeDuration = 0.0;
+            playback.fadeFrom.clear();
+        }
+    }
     if (state.clip < 0) return;
     const AnimationClip& clip = *graph_->Clips()[state.clip].source;
     float time = 0.0f;
@@ -302,18 +331,24 @@ void Animator::ApplyPose(int layer) {
         Transform* target = ResolveTrack(state.clip, i);
         if (!target) continue;
         const AnimationTrack& track = clip.tracks[i];
+        const HeldPose* from = i < playback.fadeFrom.size() && playback.fadeFrom[i].valid
+                                   ? &playback.fadeFrom[i]
+                                   : nullptr;
         // Unchanged channels are not written, so a still pose does not look like a teleport to
         // the physics layer.
         if (!track.position.empty()) {
-            const Vector3 position = track.SamplePosition(time);
+            Vector3 position = track.SamplePosition(time);
+            if (from) position = Math::LerpUnclamped(from->position, position, fade);
             if (position != target->GetLocalPosition()) target->SetLocalPosition(position);
         }
         if (!track.rotation.empty()) {
-            const Quaternion rotation = track.SampleRotation(time);
+            Quaternion rotation = track.SampleRotation(time);
+            if (from) rotation = glm::normalize(glm::slerp(from->rotation, rotation, fade));
             if (rotation != target->GetLocalRotation()) target->SetLocalRotation(rotation);
         }
         if (!track.scale.empty()) {
-            const Vector3 scale = track.SampleScale(time);
+            Vector3 scale = track.SampleScale(time);
+            if (from) scale = Math::LerpUnclamped(from->scale, scale, fade);
             if (scale != target->GetLocalScale()) target->SetLocalScale(scale);
         }
     }

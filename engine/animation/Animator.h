@@ -22,9 +22,10 @@ class Transform;
 /// on game time. Switched off, it keeps its state and moves nothing.
 ///
 /// One frame, per layer in order: the first transition whose conditions hold fires (from any
-/// state first, then from the current one) and its state starts at time 0 (or its offset); the
-/// state then advances by the frame's game time × `speed` × the state's speed. So a trigger set
-/// before the animator's tick starts its state in that same frame, covering that frame's time.
+/// state first, then from the current one) and its state starts at time 0 (or its offset), the
+/// written pose cross-fading into it over the transition's duration; the state then advances by
+/// the frame's game time × `speed` × the state's speed. So a trigger set before the animator's
+/// tick starts its state in that same frame, covering that frame's time.
 /// After all layers have moved, the poses are written and the events the playback reached are
 /// called, so a handler sees the pose of its frame.
 class Animator : public Component {
@@ -79,10 +80,13 @@ class Animator : public Component {
     bool HasParameter(std::string_view name) const;
 
     /// Starts `stateName` at once at `normalizedTime` on `layer` (-1: the first layer that has
-    /// such a state). Returns false, with a log line, when there is no such state.
+    /// such a state), cutting any cross-fade. Returns false, with a log line, when there is no
+    /// such state.
     bool Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
     /// The state `layer` is playing; an empty name when there is none.
     AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
+    /// True while `layer` cross-fades into its current state.
+    bool IsInTransition(int layer = 0) const;
     /// Whether `layer` (-1: any layer) has a state of that name.
     bool HasState(std::string_view stateName, int layer = -1) const;
     /// Length in seconds of the clip a named state plays (0 for a state without clip), or
@@ -109,11 +113,21 @@ class Animator : public Component {
         float number = 0.0f;
         int integer = 0;
     };
+    /// A track's local pose when a cross-fade began.
+    struct HeldPose {
+        Vector3 position{0.0f};
+        Quaternion rotation = Math::Identity();
+        Vector3 scale{1.0f};
+        bool valid = false;
+    };
     struct LayerPlayback {
         int state = -1;
-        double time = 0.0;          ///< seconds of clip time since the state started
-        double previousTime = 0.0;  ///< `time` before the last advance
-        bool includeStart = true;   ///< the next advance also reaches events at its start time
+        double fadeElapsed = 0.0;
+        double fadeDuration = 0.0;       ///< 0: no cross-fade
+        std::vector<HeldPose> fadeFrom;  ///< per track of the current state's clip
+        double time = 0.0;               ///< seconds of clip time since the state started
+        double previousTime = 0.0;       ///< `time` before the last advance
+        bool includeStart = true;        ///< the next advance also reaches events at its start time
         std::uint64_t generation = 0;
     };
     struct EventWindow {
@@ -142,7 +156,8 @@ class Animator : public Component {
     float ReadFloat(ParameterKey key) const;
     void WriteInteger(ParameterKey key, int value);
     int ReadInteger(ParameterKey key) const;
-    void Enter(int layer, int state, float normalizedTime);
+    void Enter(int layer, int state, float normalizedTime, float fadeSeconds = 0.0f);
+    void HoldPoseForFade(int layer, int clip);
     void TryTransition(int layer);
     bool ConditionsHold(const AnimatorGraph::Transition& transition) const;
     void ConsumeTriggers(const AnimatorGraph::Transition& transition);

@@ -16,6 +16,25 @@ class AnimatorGraph;
 /// A designer animator: parameters, clips and one or more layers of states and transitions.
 /// Loaded from JSON like every asset, or built in code. Animators read it through its graph,
 /// built on first use; change a controller only before any animator has used it.
+///
+///     {"type": "AnimatorController",
+///      "parameters": [{"name": "Shot", "type": "Trigger"},
+///                     {"name": "IsMoving", "type": "Bool", "defaultBool": false}],
+///      "clips": [{"name": "Throw", "length": 1.2, "loop": false,
+///                 "tracks": [{"path": "Body/Hand",
+///                             "position": [{"time": 0, "value": [0, 1, 0]}, ...],
+///                             "rotation": [{"time": 0, "euler": [0, 90, 0]},
+///                                          {"time": 1, "quaternion": [0, 0, 0, 1]}],
+///                             "scale": [...]}],
+///                 "events": [{"time": 0.45, "function": "Animation_OnBallThrow"}]}],
+///      "layers": [{"name": "Base", "defaultState": "Idle",
+///                  "states": [{"name": "Idle", "clip": "Idle"},
+///                             {"name": "Throw", "clip": "Throw", "speed": 1, "loop": false}],
+///                  "transitions": [
+///                      {"from": "Idle", "to": "Throw", "trigger": "Shot"},
+///                      {"from": "Throw", "to": "Idle", "hasExitTime": true, "exitTime": 1},
+///                      {"to": "Fall", "conditions": [{"parameter": "Lives", "mode": "Equals",
+///                                                     "threshold": 0}]}]}]}
 class AnimatorController : public Asset {
   public:
     std::vector<AnimatorParameter> parameters;

@@ -178,6 +178,11 @@ AnimatorGraph::Transition AnimatorGraph::BuildTransition(const Layer& layer,
     built.hasExitTime = source.hasExitTime;
     built.exitTime = source.exitTime;
     built.offset = source.offset;
+    if (!(source.duration >= 0.0f)) {
+        Fail(fmt::format("layer '{}': transition to '{}' has a negative duration", layer.name,
+                         source.to));
+    }
+    built.duration = source.duration;
     built.canTransitionToSelf = source.canTransitionToSelf;
     if (built.conditions.empty() && !built.hasExitTime) {
         // It would fire on every frame and lock the layer in place.

@@ -37,6 +37,7 @@ class AnimatorGraph {
         bool hasExitTime = false;
         float exitTime = 1.0f;
         float offset = 0.0f;
+        float duration = 0.0f;
         bool canTransitionToSelf = false;
     };
     struct State {

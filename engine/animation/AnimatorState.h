@@ -25,7 +25,7 @@ struct FieldCodec<LoopOverride> {
 };
 
 /// One state of a layer: the clip it plays (by clip name; empty plays nothing), its playback
-/// speed and whether it loops.
+/// speed (below 0 counts as 0: clips do not play backwards) and whether it loops.
 struct AnimatorState {
     std::string name;
     std::string clip;

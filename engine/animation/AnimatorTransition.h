@@ -43,9 +43,11 @@ struct AnimatorCondition {
 /// A move of a layer from one state (or from any state when `from` is empty) to `to`. It fires
 /// when `trigger` (if named) is set, every condition holds and, with `hasExitTime`, the state has
 /// played to `exitTime` (normalised; a looped state below 1 checks it on every pass). The
-/// triggers it tested are then reset. The new state starts at normalised time `offset`.
-/// `duration` is accepted for designer files but the switch is instant: the new state's pose
-/// applies from the frame the transition fires.
+/// triggers it tested are then reset. The new state starts at once at normalised time `offset`:
+/// it is the current state, plays and calls its events from that frame. Over `duration` seconds
+/// (of game time × the animator's speed) the written pose cross-fades from the pose held at the
+/// moment the transition fired into the new state's; the old state calls no more events. A
+/// transition that fires during a fade starts a new fade from the pose of that moment.
 struct AnimatorTransition {
     std::string from;
     std::string to;

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Canvas.h"
@@ -21,9 +23,9 @@ class Graphic : public Component {
     RectTransform* GetRectTransform() const;
     Color GetColor() const { return color; }
     void SetColor(const Color& value) { color = value; }
-    /// Alpha of the designer colour.
+    /// Alpha of the designer colour (set clamped to 0..1).
     float GetAlpha() const { return color.a; }
-    void SetAlpha(float value) { color.a = value; }
+    void SetAlpha(float value) { color.a = std::clamp(value, 0.0f, 1.0f); }
 
     /// Multiplier a selectable puts over the designer colour (pressed and disabled tints).
     Color GetTint() const { return tint_; }

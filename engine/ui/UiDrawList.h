@@ -34,6 +34,9 @@ struct UiDrawList : RuntimeModule {
     enum class Shape { Rectangle, RoundedRectangle, Circle };
     enum class Fill { Simple, Horizontal, Radial360 };
 
+    /// One rectangle to draw. Its shape, partial fill and clipping follow UiQuadCoverage
+    /// (engine/ui/UiQuadCoverage.h); `color` tints the image's pixels (straight alpha, white
+    /// glyphs for text) or is the fill colour of a shape without an image.
     struct Quad {
         PixelRect rect;
         Color color;
