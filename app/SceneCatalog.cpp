@@ -1,5 +1,6 @@
 #include "app/SceneCatalog.h"
 
+#include "app/demos/AnimatorDemo.h"
 #include "app/demos/PhysicsDemo.h"
 #include "engine/ui/UiDemoOverlay.h"
 
@@ -9,6 +10,7 @@ SceneCatalog SceneCatalog::Standard() {
     SceneCatalog catalog;
     // Each demo adds itself here: catalog.Add("PhysicsDemo", BuildPhysicsDemo);
     catalog.Add("PhysicsDemo", BuildPhysicsDemo);
+    catalog.Add("AnimatorDemo", BuildAnimatorDemo);
     catalog.Add("UiDemo", [](Engine::Runtime&, Engine::Scene& scene, const LaunchOptions&) {
         Engine::UiDemoOverlay::Build(scene);
     });

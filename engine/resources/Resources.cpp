@@ -266,8 +266,9 @@ GameObject& Resources::Instantiate(const Template& source, const InstantiateOpti
     TemplateBuilder builder(*this, TargetScene(options));
     GameObject& root = builder.AddTemplate(source, options.parent);
     root.SetName(root.GetName() + "(Clone)");
-    ApplyWorldPose(root, options);
     builder.ApplyFields();
+    // After the fields: a rect transform's layout fields would otherwise move the root back.
+    ApplyWorldPose(root, options);
     if (options.beforeWake) options.beforeWake(root);
     builder.Finish();
     return root;
@@ -334,11 +335,12 @@ GameObject& Resources::Instantiate(const GameObject& original, const Instantiate
             root.GetTransform().SetPositionAndRotation(original.GetTransform().GetPosition(),
                                                        original.GetTransform().GetRotation());
         }
-        ApplyWorldPose(root, options);
         for (const ClonedComponent& item : components) {
             for (const FieldInfo& field : item.type->fields)
                 field.copy(item.original, item.copy, map);
         }
+        // After the fields: a rect transform's layout fields would otherwise move the root back.
+        ApplyWorldPose(root, options);
         root.FinishConstruction();
         return root;
     } catch (...) {

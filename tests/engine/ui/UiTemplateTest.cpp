@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/AddUiModules.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -142,4 +143,32 @@ TEST(SpriteAtlas, ImageShowsTheAtlasSpriteItNames) {
     const auto& items = content.runtime.GetModule<UiDrawList>().items;
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].shape, UiDrawList::Shape::Circle);
+}
+
+TEST(UiTemplate, CopiesAndInstancesOfRectsKeepTheirLayoutAndTakeTheGivenPosition) {
+    UiContent content;
+    content.assets.Write("UI/Coin",
+                         R"({"template": {"name": "Coin", "transform": {"type": "RectTransform",
+        "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [100, 100], "sizeDelta": [40, 30]},
+        "components": [{"type": "Image"}]}})");
+    auto& canvas = RectTransform::Create(content.scene, "Canvas");
+    Canvas& made = canvas.GetGameObject().AddComponent<Canvas>();
+    made.referenceResolution = {540, 960};
+    made.FitToScreen();
+    GameObject& original =
+        content.resources.Instantiate(*content.resources.LoadTemplate("UI/Coin"), {&canvas});
+    const InstantiateOptions at{&canvas, Vector3(300, 500, 0)};
+
+    GameObject* copies[] = {
+        &content.resources.Instantiate(*content.resources.LoadTemplate("UI/Coin"), at),
+        &content.resources.Instantiate(original, at)};
+    for (GameObject* copy : copies) {
+        auto* rect = dynamic_cast<RectTransform*>(&copy->GetTransform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->GetSizeDelta(), Vector2(40, 30));
+        EXPECT_NEAR(rect->GetWorldRect().Center().x, 300, 1e-3f);
+        EXPECT_NEAR(rect->GetWorldRect().Center().y, 500, 1e-3f);
+    }
+    EXPECT_NEAR(dynamic_cast<RectTransform&>(original.GetTransform()).GetWorldRect().Center().x,
+                100, 1e-3f);
 }
