@@ -12,7 +12,8 @@ namespace Engine {
 /// last placed entry, Insert at a given time. A tween placed here is played by the sequence
 /// only (the manager stops playing it on its own). Entries can only be added before the
 /// sequence starts playing. When any tween inside loses its target, the whole sequence ends
-/// quietly. On every new round of a looping sequence the tweens inside go back to their start.
+/// quietly. On every new round of a looping sequence the tweens inside go back to their start
+/// (sequences always loop by restarting).
 class Sequence : public Tween {
   public:
     Sequence() : Tween(0.0f) {}

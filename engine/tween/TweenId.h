@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace Engine {
@@ -10,7 +11,11 @@ namespace Engine {
 class TweenId {
   public:
     TweenId() = default;
-    TweenId(const void* owner) : value_(owner) {}
+    /// An owner by address. Polymorphic owners are reduced to their whole object's address, so
+    /// a base-class `this` and a derived-class `this` name the same owner.
+    template <class T>
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>) TweenId(T* owner)
+        : value_(AddressOf(owner)) {}
     TweenId(std::nullptr_t) {}
     TweenId(const char* name) : value_(std::string(name)) {}
     TweenId(std::string name) : value_(std::move(name)) {}
@@ -22,6 +27,14 @@ class TweenId {
     friend bool operator==(const TweenId&, const TweenId&) = default;
 
   private:
+    template <class T>
+    static const void* AddressOf(T* owner) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            if (owner) return dynamic_cast<const void*>(owner);
+        }
+        return static_cast<const void*>(owner);
+    }
+
     std::variant<std::monostate, const void*, std::string> value_;
 };
 

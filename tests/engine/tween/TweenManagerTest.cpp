@@ -413,3 +413,27 @@ TEST_F(Tweens, RotationTakesTheShorterWayRound) {
     const Quaternion halfway = Math::Euler(Vector3(0.0f, 180.0f, 0.0f));
     EXPECT_NEAR(std::abs(glm::dot(object.GetTransform().GetRotation(), halfway)), 1.0f, 1e-4f);
 }
+
+namespace {
+
+struct Hittable {
+    virtual ~Hittable() = default;
+    int hits = 0;
+};
+/// The component part is not the first base, so its `this` differs from the whole object's.
+struct Target : Hittable, Component {};
+
+}  // namespace
+
+TEST_F(Tweens, OwnerIdsMatchThroughAnyBaseOfTheOwner) {
+    Target& target = scene.CreateGameObject("Target").AddComponent<Target>();
+    Component* asComponent = &target;
+    Hittable* asHittable = &target;
+    ASSERT_NE(static_cast<const void*>(asComponent), static_cast<const void*>(asHittable));
+    float value = 0.0f;
+    TweenFloat(&value, 1.0f, 1.0f)->SetId(asHittable);
+    EXPECT_EQ(tweens.Count(asComponent), 1);
+    EXPECT_EQ(tweens.Count(&target), 1);
+    EXPECT_EQ(tweens.Kill(asComponent), 1);
+    EXPECT_EQ(tweens.Count("Target"), 0);
+}
