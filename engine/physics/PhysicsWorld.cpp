@@ -195,6 +195,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     }
     if (body.body_->isInWorld()) world_->removeRigidBody(body.body_.get());
     ForgetPairsOf(body.body_.get());
+    for (Collider* part : body.shapeColliders_) ForgetPairsOf(part);
     for (Collider* collider : colliders_) {
         if (collider->attachedBody_ != &body) continue;
         collider->attachedBody_ = nullptr;
