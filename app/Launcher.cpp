@@ -23,6 +23,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
+#include "game/RegisterGameTypes.h"
 
 namespace Larkspindle {
 
@@ -118,6 +119,7 @@ int Launch(const LaunchOptions& options) {
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
     Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
+    Bowling::RegisterGameTypes(resources.GetTypeRegistry());
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     // Before any render module: the UI fills the draw list the renderer then draws.
