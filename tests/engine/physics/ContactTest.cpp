@@ -168,3 +168,45 @@ TEST(TriggerEnter, StaticCollidersDoNotTriggerWithoutABody) {
     world.Ticks(3);
     EXPECT_TRUE(log.triggers.empty());
 }
+
+TEST(ContactEnter, ReachesTheBodyObjectAndTheChildColliderObject) {
+    PhysicsTestScene world;
+    world.Floor();
+    GameObject& root = world.Object("Root", {0, 1.5f, 0});
+    root.AddComponent<Rigidbody>();
+    auto& rootLog = root.AddComponent<ContactLog>();
+    GameObject& foot = world.Object("Foot", {0, 1.0f, 0}, &root.GetTransform());
+    foot.AddComponent<SphereCollider>().SetRadius(0.25f);
+    auto& footLog = foot.AddComponent<ContactLog>();
+    GameObject& elsewhere = world.Object("Elsewhere", {0, 2.0f, 0}, &root.GetTransform());
+    auto& elsewhereLog = elsewhere.AddComponent<ContactLog>();
+
+    world.Seconds(1.5f);
+
+    ASSERT_EQ(rootLog.contacts.size(), 1u);
+    ASSERT_EQ(footLog.contacts.size(), 1u);
+    EXPECT_EQ(footLog.contacts[0].other, "Floor");
+    EXPECT_TRUE(elsewhereLog.contacts.empty());  // not the touching collider's object
+}
+
+TEST(ContactEnter, AKinematicMoverWakesASleepingBody) {
+    PhysicsTestScene world;
+    world.Floor();
+    Rigidbody& resting = world.Ball("Resting", {0, 0.5f, 0}, false);
+    auto& log = resting.GetGameObject().AddComponent<ContactLog>();
+    world.Seconds(3.0f);
+    ASSERT_TRUE(resting.IsSleeping());
+    ASSERT_EQ(log.contacts.size(), 1u);  // the floor
+
+    Rigidbody& pusher = world.Ball("Pusher", {-2, 0.5f, 0}, true);
+    for (int i = 0; i < 30; ++i) {
+        pusher.GetTransform().Translate({0.05f, 0, 0});
+        world.Ticks(1);
+    }
+    ASSERT_EQ(log.contacts.size(), 2u);
+    EXPECT_EQ(log.contacts[1].other, "Pusher");
+    // The pusher came at 2.5 units per second along +x.
+    EXPECT_NEAR(log.contacts[1].relativeVelocity.x, 2.5f, 0.05f);
+    EXPECT_FALSE(resting.IsSleeping());
+    EXPECT_GT(resting.GetPosition().x, 0.2f);
+}

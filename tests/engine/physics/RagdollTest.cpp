@@ -128,3 +128,14 @@ TEST(Joint, WithoutAConnectedBodyHoldsItsBodyToTheWorld) {
     EXPECT_NEAR(glm::length(bob.GetPosition() - Vector3(0, 5, 0)), 1.0f, 0.05f);
     EXPECT_GT(bob.GetPosition().y, 3.9f);
 }
+
+TEST(HumanoidFigure, KinematicBonesFollowTheFigureWhenItIsCarried) {
+    Figure figure;
+    figure.Ticks(1);
+    figure.root->GetTransform().SetPosition({5, 0, 0});  // a mover carries the figure
+    figure.Ticks(1);
+    const auto hits = figure.physics.SphereCastAll({5, 1.75f, -3}, 0.05f, {0, 0, 1}, 6.0f);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].rigidbody, &figure.Bone("Head"));
+    EXPECT_GT(figure.Bone("Head").GetVelocity().x, 100.0f);  // it swept along with the move
+}
