@@ -24,6 +24,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
 #include "game/RegisterGameTypes.h"
+#include "library/common/RegisterCommonTypes.h"
 
 namespace Larkspindle {
 
@@ -120,6 +121,7 @@ int Launch(const LaunchOptions& options) {
     Engine::RegisterAnimationTypes(resources.GetTypeRegistry());
     Engine::RegisterPhysicsTypes(resources.GetTypeRegistry());
     Bowling::RegisterGameTypes(resources.GetTypeRegistry());
+    TorvaneCommon::Common::RegisterCommonTypes(resources.GetTypeRegistry());
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     // Before any render module: the UI fills the draw list the renderer then draws.

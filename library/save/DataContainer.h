@@ -36,6 +36,8 @@ class DataContainer {
 
     /// Saves under `persistentDataFolder`/Saves. `log` must outlive the container.
     DataContainer(std::filesystem::path persistentDataFolder, Engine::Log& log);
+    DataContainer(const DataContainer&) = delete;
+    DataContainer& operator=(const DataContainer&) = delete;
 
     /// Registers `saveable` under T and loads T's file at once. Returns the container so that
     /// registrations chain. Fails when T is already registered (the first entry stays).
