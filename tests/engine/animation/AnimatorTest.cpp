@@ -88,7 +88,7 @@ TEST(Animator, TriggerWaitsUntilAStateCanUseItAndResetClearsIt) {
 }
 
 TEST(Animator, PlayedStateReportsItsClipAndStartsAtTheGivenNormalisedTime) {
-    auto controller = ThrowController(0.5f);
+    auto controller = ThrowController(1.0f);
     controller->clips[1].length = 2.0f;
     Rig rig(controller);
     ASSERT_TRUE(rig.animator.Play("Throw", 0, 0.25f));
@@ -105,7 +105,9 @@ TEST(Animator, PlayedStateReportsItsClipAndStartsAtTheGivenNormalisedTime) {
     rig.Frames(1);
     info = rig.animator.GetCurrentStateInfo(0);
     EXPECT_NEAR(info.normalizedTime, 0.25f + (1.0f / 60.0f) / 2.0f, 1e-5f);
-    rig.Frames(29);  // 0.5 s + 30 frames = 1.0 s into the clip: its event
+    rig.Frames(28);
+    EXPECT_EQ(rig.recorder.Count("Animation_OnBallThrow"), 0);
+    rig.Frames(1);  // 0.5 s + 30 frames = 1.0 s into the clip: its event
     EXPECT_EQ(rig.recorder.Count("Animation_OnBallThrow"), 1);
 }
 
