@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 // Frame times are sums of float steps, so a state's clock may fall a hair short of a key time
-// it reaches exactly (25 steps of 0.02 s against 0.5 s); this much counts as arrived.
+// it reaches exactly (30 steps of 1/60 s against 0.5 s); this much counts as arrived.
 constexpr double TimeTolerance = 1e-5;
 // Bounds the loop passes one frame may replay for events, for absurdly short looped clips.
 constexpr double MaxPassesPerFrame = 1000.0;
