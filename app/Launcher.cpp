@@ -132,7 +132,11 @@ int Launch(const LaunchOptions& options) {
     windowed.AddRenderWorld();
     try {
         StartFirstScene(runtime, scenes, options);
-        if (options.autoplay) StartAutoplay(runtime, options);
+        if (options.autoplay) {
+            StartAutoplay(runtime, options);
+        } else {
+            StartEndScreenStandIn(runtime);
+        }
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;

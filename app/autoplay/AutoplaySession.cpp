@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/level/LevelController.h"
 
 namespace Larkspindle {
 
@@ -30,6 +31,14 @@ void StartAutoplay(Engine::Runtime& runtime, const LaunchOptions& options) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
+}
+
+void StartEndScreenStandIn(Engine::Runtime& runtime) {
+    Engine::Scene* scene = runtime.GetActiveScene();
+    if (!scene || !scene->FindObjectOfType<Bowling::LevelController>(true)) return;
+    Engine::GameObject& screens = scene->CreateGameObject("End Screens");
+    screens.AddComponent<HeadlessPlayDriver>().Configure(
+        0, {}, [&runtime](const std::string& line) { runtime.GetLog().Info("{}", line); });
 }
 
 int AutoplayFrameBudget(const LaunchOptions& options) {

@@ -16,6 +16,10 @@ inline constexpr int DefaultAutoplayAttempts = 3;
 /// the runtime to quit.
 void StartAutoplay(Engine::Runtime& runtime, const LaunchOptions& options);
 
+/// Until the game has its end screens, a person's game moves on by itself too: a moment after a
+/// win the next level starts, after a loss the level restarts. Does nothing outside the game scene.
+void StartEndScreenStandIn(Engine::Runtime& runtime);
+
 /// Frames an unattended run may take before it is cut off (a stuck level must not hang CI).
 int AutoplayFrameBudget(const LaunchOptions& options);
 

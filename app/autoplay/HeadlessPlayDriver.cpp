@@ -71,7 +71,7 @@ void HeadlessPlayDriver::ReportResult(LevelState result) {
     line["result"] = result == LevelState::Win ? "win" : "lose";
     line["attempt"] = ++attemptsPerLevel_[level];
     Emit(line.dump());
-    if (++finished_ >= attempts_) {
+    if (++finished_ >= attempts_ && attempts_ > 0) {
         GetRuntime().RequestQuit();
         return;
     }

@@ -29,7 +29,8 @@ class HeadlessPlayDriver : public Engine::Component {
     /// Seconds between a level's end and the press of next or restart.
     static constexpr float EndScreenSeconds = 1.0f;
 
-    /// Plays `attempts` level attempts; each line goes to `sink`, and to `reportFile` when set.
+    /// Plays `attempts` level attempts (0: no end); each line goes to `sink`, and to
+    /// `reportFile` when set.
     void Configure(int attempts, const std::string& reportFile, LineSink sink);
     /// Level attempts finished so far.
     int FinishedAttempts() const { return finished_; }

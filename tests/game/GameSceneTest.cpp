@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "game/level/LevelController.h"
@@ -35,6 +36,13 @@ class GameSceneTest : public testing::Test {
     void TearDown() override { game.reset(); }
 
     /// A finger drag from `from` to `to` in screen pixels over a few frames, then release.
+    /// The straight throw down the middle of the lane.
+    void ThrowStraight() {
+        const auto& screen = game->GetRuntime().GetScreen();
+        const float x = screen.width / 2.0f;
+        Drag({x, screen.height * 0.2f}, {x, screen.height * 0.3f});
+    }
+
     void Drag(Engine::Vector2 from, Engine::Vector2 to) {
         auto& input = game->GetRuntime().GetModule<Engine::InputSystem>();
         input.Enqueue({0, Engine::PointerSample::Phase::Down, from});
@@ -78,9 +86,7 @@ TEST_F(GameSceneTest, AStraightDragThrowsTheBallIntoTheRackAndWinsTheOneStageLev
     int fallen = -1;
     auto verdict = Bowling::Stage::OnStageCompleted.Subscribe(
         [&](Bowling::Stage& stage) { fallen = stage.FallenSkittles(); });
-    const auto& screen = game->GetRuntime().GetScreen();
-    const float x = screen.width / 2.0f;
-    Drag({x, screen.height * 0.2f}, {x, screen.height * 0.3f});
+    ThrowStraight();
     EXPECT_TRUE(Bowling::BezieControll::LockInput) << "the release locks aiming";
 
     for (int second = 0; second < 15 && controller->CurrentLevelState() == LevelState::Run; ++second) {
@@ -88,4 +94,23 @@ TEST_F(GameSceneTest, AStraightDragThrowsTheBallIntoTheRackAndWinsTheOneStageLev
     }
     EXPECT_GT(fallen, 5) << "a straight throw goes through the middle of the rack";
     EXPECT_EQ(controller->CurrentLevelState(), LevelState::Win);
+}
+
+TEST_F(GameSceneTest, WithoutEndScreensAWinMovesOnAndALossRestartsByItself) {
+    Larkspindle::StartEndScreenStandIn(game->GetRuntime());
+    ThrowStraight();
+    for (int second = 0; second < 15 && controller->LastCompletedLevel() == 0; ++second) {
+        game->RunFrames(60);
+    }
+    ASSERT_EQ(controller->LastCompletedLevel(), 1) << "the win led on to the next level";
+    EXPECT_EQ(controller->CurrentLevelState(), LevelState::Run);
+    EXPECT_EQ(controller->CurrentStages().size(), 2u);
+
+    controller->SetCurrentLevelState(LevelState::Lose);
+    states.clear();
+    game->RunFrames(90);
+    EXPECT_EQ(states, (std::vector{LevelState::Run, LevelState::Spawn})) << "restarted";
+    EXPECT_EQ(controller->LastCompletedLevel(), 1);
+    EXPECT_EQ(controller->CurrentStageNumber(), 0);
+    EXPECT_FALSE(game->GetRuntime().IsQuitRequested()) << "a person's game never ends by itself";
 }
