@@ -3,6 +3,8 @@
 // against the same pin bodies and the same number of ticks in a bare physics world.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr float TickSeconds = 0.02f;
 // Level 0 opens on the full ten-pin rack.
 constexpr const char* HeavyStage = "Stages/Stage_01";
@@ -35,15 +36,14 @@ std::filesystem::path AssetsRoot() {
 
 /// The game as the launcher builds it, headless, with the game scene loaded.
 struct GameRun {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "larkspindle-bench";
+    std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                 ("larkspindle-bench-" + std::to_string(::getpid()));
     std::unique_ptr<Larkspindle::HeadlessGame> game;
-    Engine::Runtime* runtime = nullptr;
 
     GameRun() {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         game = std::make_unique<Larkspindle::HeadlessGame>(AssetsRoot(), data, 1);
-        runtime = &game->GetRuntime();
         game->LoadScene("Game");
         // Past the level's creation and the thrower's idle start.
         game->RunFrames(30);
@@ -59,16 +59,17 @@ struct GameRun {
     /// Releases the default straight throw and runs frames until the stage has its verdict;
     /// returns the physics ticks that took.
     int ThrowToVerdict() {
-        auto* aiming = runtime->GetActiveScene()->FindObjectOfType<Bowling::BezieControll>();
+        const Engine::Time& time = game->GetRuntime().GetTime();
+        auto* aiming = game->GetRuntime().GetActiveScene()->FindObjectOfType<Bowling::BezieControll>();
         bool verdict = false;
         auto done = Bowling::Stage::OnStageCompleted.Subscribe([&](Bowling::Stage& stage) {
             verdict = true;
             fallen = stage.FallenSkittles();
         });
-        const double start = runtime->GetTime().GameTime();
+        const double start = time.GameTime();
         Bowling::BezieControll::OnShot.Invoke(true, aiming->GetStartBezieCurve());
-        while (!verdict && runtime->GetTime().GameTime() - start < 30.0) runtime->RunFrame(FrameSeconds);
-        return static_cast<int>((runtime->GetTime().GameTime() - start) / TickSeconds);
+        while (!verdict && time.GameTime() - start < 30.0) game->RunFrames(1);
+        return static_cast<int>((time.GameTime() - start) / TickSeconds);
     }
 };
 
