@@ -23,7 +23,9 @@ fi
 
 # Each compiler process can take over a gigabyte on the physics and render sources; keep the
 # job count within what the machine's free memory allows (1.5 GiB a job), and its cores.
+# LARKSPINDLE_JOBS caps it further, for several builds sharing one machine.
 jobs="$(nproc 2>/dev/null || echo 2)"
+[[ -n "${LARKSPINDLE_JOBS:-}" ]] && (( LARKSPINDLE_JOBS < jobs )) && jobs=$LARKSPINDLE_JOBS
 free_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)"
 by_memory=$(( free_kib / 1572864 ))
 (( by_memory < 1 )) && by_memory=1
