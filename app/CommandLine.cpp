@@ -26,6 +26,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_option("--ads", options.ads, "test-ad network behaviour")
         ->check(CLI::IsMember({"fill", "nofill", "fail"}));
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_flag("--online", options.online,
+                 "let unattended and frame-limited runs contact outside services");
+    cli.add_flag("--no-ad-tracking", options.noAdTracking,
+                 "refuse ad tracking: analytics get no advertising identifier");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -8,7 +8,8 @@
 namespace Larkspindle {
 
 /// The game's engine and services put together the way the launcher does, without a window
-/// or network: for benchmarks and tests that play real scenes from the real assets.
+/// and offline (only this machine is asked): for benchmarks and tests that play real scenes
+/// from the real assets, with the real project context.
 class HeadlessGame {
   public:
     /// Builds the modules over `assets`, keeping saves and logs in `dataFolder`.

@@ -22,6 +22,8 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::string ads = "fill";  // test-ad network: fill, nofill or fail
     bool verbose = false;
+    bool online = false;  // unattended and frame-limited runs make outside requests only with this
+    bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

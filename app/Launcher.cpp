@@ -10,6 +10,9 @@
 #include "app/SceneCatalog.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/scenes/SceneType.h"
+#include "app/settings/ApplicationSettingsAsset.h"
+#include "app/shutdown/QuitOnSignal.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -48,17 +51,30 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Outside services are asked only in a person's open-ended windowed game, or when the command
+// line says so: unattended, frame-limited and headless runs (tests among them) stay offline.
+bool AllowsOutsideRequests(const LaunchOptions& options, bool windowOpen) {
+    return options.online ||
+           (windowOpen && !options.autoplay && options.frames <= 0 && options.screenshotFile.empty());
+}
+
 // The queue goes first: modules are destroyed in reverse order, and the web client must be
-// gone before the queue it posts to.
+// gone before the queue it posts to. The designer files come next, for the application's
+// settings.
 void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder) {
+                        const std::filesystem::path& dataFolder, bool windowOpen) {
     auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-    Engine::ApplicationSettings settings;
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    RegisterAllTypes(resources.GetTypeRegistry());
+    Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
     settings.dataFolder = dataFolder;
     settings.headless = options.headless || !HasDisplay();
+    if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
-    runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
 }
 
 // Scenes come from their files under assets/Scenes; the catalogue's code-built scenes fill in
@@ -73,6 +89,30 @@ Engine::SceneManager& AddSceneModules(Engine::Runtime& runtime, const LaunchOpti
         });
     }
     return scenes;
+}
+
+// The unattended player (or the end-screen stand-in) joins the game scene when the start-up
+// chain reaches it, a few frames into the run, or at once when the run starts there.
+Engine::Subscription StartPlayInGameScene(Engine::Runtime& runtime, Engine::SceneManager& scenes,
+                                          const LaunchOptions& options) {
+    const std::string game(Core::Scenes::SceneName(Core::Scenes::SceneType::Game));
+    auto start = [&runtime, &options] {
+        if (options.autoplay) {
+            StartAutoplay(runtime, options);
+        } else {
+            StartEndScreenStandIn(runtime);
+        }
+    };
+    if (Engine::Scene* active = runtime.GetActiveScene(); active && active->GetName() == game) {
+        start();
+        return {};
+    }
+    return scenes.SceneLoaded.Subscribe(
+        [game, start, started = false](Engine::Scene& scene, Engine::LoadSceneMode) mutable {
+            if (started || scene.GetName() != game) return;
+            started = true;
+            start();
+        });
 }
 
 // Without --scene the game opens the first scene of the build list.
@@ -118,10 +158,12 @@ int Launch(const LaunchOptions& options) {
     }
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
-    AddPlatformModules(runtime, options, dataFolder);
-    auto& resources =
-        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
-    RegisterAllTypes(resources.GetTypeRegistry());
+    try {
+        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("cannot start: {}", error.what());
+        return 1;
+    }
     AddGameServices(runtime, dataFolder);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
@@ -130,21 +172,22 @@ int Launch(const LaunchOptions& options) {
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
     windowed.AddRenderWorld();
+    // After the window: it replaces the handlers the window library installed.
+    runtime.AddModule(std::make_unique<QuitOnSignal>(runtime));
+    Engine::Subscription playStart;
     try {
+        playStart = StartPlayInGameScene(runtime, scenes, options);
         StartFirstScene(runtime, scenes, options);
-        if (options.autoplay) {
-            StartAutoplay(runtime, options);
-        } else {
-            StartEndScreenStandIn(runtime);
-        }
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
     const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
     const int exitCode = useWindow ? windowed.Run() : RunHeadless(runtime, options);
-    // Components hear of the quit while everything still stands (the progress stamps its pause).
+    // Components hear of the quit while everything still stands (the progress stamps its pause);
+    // then the project context shuts its services down, which saves every record.
     runtime.SendApplicationQuit();
+    runtime.GetModule<Engine::ProjectContext>().GetContainer().Dispose();
     return exitCode;
 }
 

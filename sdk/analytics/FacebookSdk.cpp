@@ -26,6 +26,12 @@ void FacebookSdk::OnInput() {
     for (auto& callback : callbacks) callback();
 }
 
+void FacebookSdk::ActivateApp() {
+    if (!initialized_) return;
+    log_.Write("fb_mobile_activate_app", {});
+    ++activations_;
+}
+
 void FacebookSdk::LogAppEvent(const std::string& name, const EventParameters& parameters) {
     log_.Write(name, parameters);
     ++logged_;

@@ -26,6 +26,11 @@ class FacebookSdk : public Engine::RuntimeModule {
     void Init(std::function<void()> onInitComplete);
     /// True once initialisation has completed.
     bool IsInitialized() const { return initialized_; }
+    /// Tells Facebook the app came to the foreground; written as the SDK's own
+    /// "fb_mobile_activate_app" event. Ignored before initialisation has completed.
+    void ActivateApp();
+    /// Times ActivateApp reached an initialised SDK.
+    int GetActivationCount() const { return activations_; }
     /// Logs one app event (no value to sum).
     void LogAppEvent(const std::string& name, const EventParameters& parameters);
     /// Number of app events logged so far.
@@ -42,6 +47,7 @@ class FacebookSdk : public Engine::RuntimeModule {
     std::vector<std::function<void()>> pendingCallbacks_;
     bool initialized_ = false;
     int logged_ = 0;
+    int activations_ = 0;
 };
 
 }  // namespace Sdk

@@ -57,9 +57,11 @@ GameRun RunGame(const EngineTests::TempFolder& folder, std::vector<std::string> 
 TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     LaunchOptions options;
     EXPECT_EQ(Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--frames", "120",
-                     "--scene", "Game", "--window", "720x1280"},
+                     "--scene", "Game", "--window", "720x1280", "--online", "--no-ad-tracking"},
                     options),
               std::nullopt);
+    EXPECT_TRUE(options.online);
+    EXPECT_TRUE(options.noAdTracking);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.dataDir, "/tmp/d");
@@ -73,6 +75,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seed.has_value());  // unseeded: the generator draws its own seed
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_FALSE(defaults.online);
+    EXPECT_FALSE(defaults.noAdTracking);
 }
 
 TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
