@@ -164,13 +164,18 @@ int Launch(const LaunchOptions& options) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
-    AddGameServices(runtime, dataFolder);
+    GameServiceOptions services;
+    services.ads = options.ads;
+    services.headless = !windowed.IsOpen();
+    services.remoteSettings = options.remoteSettings;
+    AddGameServices(runtime, dataFolder, services);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     windowed.AddWindowModule(dataFolder);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
+    StartIntegrationsAfterFirstScene(runtime);
     windowed.AddRenderWorld();
     // After the window: it replaces the handlers the window library installed.
     runtime.AddModule(std::make_unique<QuitOnSignal>(runtime));

@@ -1,8 +1,14 @@
 #include "app/installers/ProjectMonoInstaller.h"
 
+#include "app/controllers/AppController.h"
 #include "app/scenes/SceneLoader.h"
 #include "engine/di/DiContainer.h"
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/remote_settings/RemoteSettings.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/threading/MainThreadQueue.h"
+#include "integration/ads/AdsInstaller.h"
 #include "integration/analytics/networks/FirebaseService.h"
 #include "integration/analytics/parameters/CommonParametersProvider.h"
 #include "integration/analytics/service/AnalyticsInstaller.h"
@@ -10,8 +16,9 @@
 #include "integration/analytics/service/EventBuffer.h"
 #include "integration/analytics/service/EventFlusher.h"
 #include "integration/analytics/service/GameAnalytics.h"
-#include "engine/platform/ApplicationInfo.h"
-#include "engine/threading/MainThreadQueue.h"
+#include "integration/core/MonoEventsBroadcaster.h"
+#include "integration/remote_config/LocalSettings.h"
+#include "integration/remote_config/RemoteSettingsHandler.h"
 #include "library/geolocation/GeolocationManager.h"
 #include "library/save/DataContainer.h"
 
@@ -21,6 +28,11 @@ using namespace Integration::Analytics;
 
 void ProjectMonoInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Core::Scenes::SceneLoader>().AsSingle();
+    container.Bind<Core::MonoEventsBroadcaster>()
+        .FromComponentInNewPrefabResource("MonoEventsBroadcaster")
+        .AsSingle()
+        .NonLazy();
+    container.Install<Integration::Ads::AdsInstaller>();
     container.Bind<FirebaseService>().AsTransient();
     AnalyticsInstaller::BindGeolocationManager(container);
     container.Bind<CommonParametersProvider>().AsSingle();
@@ -29,8 +41,14 @@ void ProjectMonoInstaller::InstallBindings(Engine::DiContainer& container) {
     AnalyticsInstaller::BindNetworks(container);
     container.Bind<GameAnalytics>().AsSingle();
     AnalyticsInstaller::RegisterAnalyticsData(container);
+    container
+        .BindInterfacesAndSelfTo<Core::Controllers::AppController, Engine::IInitializable,
+                                 Engine::IDisposable>()
+        .AsSingle()
+        .NonLazy();
     container.Bind<EventFlusher>().AsTransient();
     container.Bind<EventBuffer>().AsTransient();
+    container.BindInterfacesAndSelfTo<Integration::RemoteConfig::RemoteSettingsHandler>().AsSingle();
 }
 
 }  // namespace Installers

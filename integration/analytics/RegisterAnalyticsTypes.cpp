@@ -5,13 +5,11 @@
 #include "integration/analytics/AnalyticData.h"
 #include "integration/analytics/FBQueue.h"
 #include "integration/analytics/GeolocationSettings.h"
-#include "integration/analytics/networks/AppsFlyerNetworkSettings.h"
 
 namespace Integration::Analytics {
 
 void RegisterAnalyticsTypes(Engine::TypeRegistry& registry) {
     registry.RegisterAsset<GeolocationSettings>("GeolocationSettings");
-    registry.RegisterAsset<AppsFlyerNetworkSettings>("AppsFlyerNetworkSettings");
     registry.RegisterComponent<AnalyticData>("AnalyticData");
     registry.RegisterComponent<FBQueue>("FBQueue");
 }

@@ -1,17 +1,19 @@
 #include "sdk/analytics/AppsFlyerSdk.h"
 
+#include "sdk/analytics/KeyMask.h"
+
 namespace Sdk {
 
 AppsFlyerSdk::AppsFlyerSdk(const std::filesystem::path& dataFolder)
     : log_(dataFolder, "appsflyer") {}
 
-void AppsFlyerSdk::InitSdk(const std::string& devKey, const std::string& callbackObjectName) {
+void AppsFlyerSdk::init(const std::string& devKey, const std::string& callbackObjectName) {
     if (!devKey.empty()) devKey_ = devKey;
-    started_ = started_ || !devKey_.empty();
-    log_.Write("init", {{"app_id", appId_},
-                        {"is_debug", debug_},
-                        {"callback_object", callbackObjectName},
-                        {"started", started_}});
+    initialized_ = !devKey_.empty();
+    log_.Write("activation", {{"dev_key", EventValue(MaskKey(devKey_))},
+                              {"app_id", EventValue(appId_)},
+                              {"callback_object", EventValue(callbackObjectName)},
+                              {"debug", EventValue(debug_)}});
 }
 
 }  // namespace Sdk

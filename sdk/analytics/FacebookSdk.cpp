@@ -20,7 +20,8 @@ void FacebookSdk::Init(std::function<void()> onInitComplete) {
 void FacebookSdk::OnInput() {
     if (initialized_ || initStartedAt_ < 0.0) return;
     if (time_.RealTime() - initStartedAt_ < initDelaySeconds_) return;
-    initialized_ = true;
+    initialized_ = !initFails_;
+    initStartedAt_ = -1.0;
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(pendingCallbacks_);
     for (auto& callback : callbacks) callback();

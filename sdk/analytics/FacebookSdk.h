@@ -22,8 +22,11 @@ class FacebookSdk : public Engine::RuntimeModule {
     FacebookSdk(const std::filesystem::path& dataFolder, const Engine::Time& time,
                 double initDelaySeconds = 0.25);
 
-    /// Starts initialisation; `onInitComplete` runs on the main thread once it is done.
+    /// Starts initialisation; `onInitComplete` runs on the main thread once it is done (also
+    /// when it failed: the SDK then still reports itself not initialised).
     void Init(std::function<void()> onInitComplete);
+    /// Makes the next initialisations fail, as the real one does without a network (tests).
+    void SetInitFails(bool fails) { initFails_ = fails; }
     /// True once initialisation has completed.
     bool IsInitialized() const { return initialized_; }
     /// Tells Facebook the app came to the foreground; written as the SDK's own
@@ -46,6 +49,7 @@ class FacebookSdk : public Engine::RuntimeModule {
     double initStartedAt_ = -1.0;
     std::vector<std::function<void()>> pendingCallbacks_;
     bool initialized_ = false;
+    bool initFails_ = false;
     int logged_ = 0;
     int activations_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/resources/Resources.h"
+#include "integration/ads/IntegrationSettings.h"
 #include "sdk/analytics/AppsFlyerSdk.h"
 
 namespace Integration::Analytics {
@@ -21,13 +22,14 @@ AppsFlyerAnalyticsNetwork::AppsFlyerAnalyticsNetwork(Sdk::AppsFlyerSdk& sdk,
                                                      Engine::Resources& resources)
     : sdk_(sdk),
       application_(application),
-      settings_(resources.Load<AppsFlyerNetworkSettings>(AppsFlyerNetworkSettings::ResourcePath)) {}
+      settings_(Ads::IntegrationSettings::Load(resources)) {}
 
 void AppsFlyerAnalyticsNetwork::Init() {
-    sdk_.SetDevKey(settings_->devKey);
-    sdk_.SetIsDebug(DevelopmentBuild);
-    sdk_.SetAppId(application_.Identifier());
-    sdk_.InitSdk(settings_->devKey, CallbackObjectName);
+    const std::string& devKey = settings_->appsFlyerSettings.appsFlyerDevKey;
+    sdk_.setAppsFlyerKey(devKey);
+    sdk_.setIsDebug(DevelopmentBuild);
+    sdk_.setAppID(application_.Identifier());
+    sdk_.init(devKey, CallbackObjectName);
 }
 
 }  // namespace Integration::Analytics

@@ -1,27 +1,31 @@
 #pragma once
 #include <memory>
 
-#include "integration/analytics/networks/AppsFlyerNetworkSettings.h"
 #include "integration/analytics/service/IAnalyticsNetwork.h"
 
 namespace Engine {
 class ApplicationInfo;
 class Resources;
 }  // namespace Engine
+namespace Integration::Ads {
+class IntegrationSettings;
+}
 namespace Sdk {
 class AppsFlyerSdk;
 }
 
 namespace Integration::Analytics {
 
-/// AppsFlyer on the service road: it starts the attribution SDK and reports no events of its
-/// own (attribution needs none).
+/// AppsFlyer on the service road: it starts the attribution SDK with the developer key of the
+/// integration settings and the application's own identifier, and reports no events (attribution
+/// needs none).
 class AppsFlyerAnalyticsNetwork : public IAnalyticsNetwork {
   public:
     /// Name of the object the SDK calls back on.
     static constexpr const char* CallbackObjectName = "AppsFlyerTrackerCallbacks";
 
-    /// Reads its settings from `resources`; the SDK and `application` outlive the network.
+    /// Reads the integration settings from `resources`; the SDK and `application` outlive the
+    /// network.
     AppsFlyerAnalyticsNetwork(Sdk::AppsFlyerSdk& sdk, Engine::ApplicationInfo& application,
                               Engine::Resources& resources);
 
@@ -34,7 +38,7 @@ class AppsFlyerAnalyticsNetwork : public IAnalyticsNetwork {
   private:
     Sdk::AppsFlyerSdk& sdk_;
     Engine::ApplicationInfo& application_;
-    std::shared_ptr<const AppsFlyerNetworkSettings> settings_;
+    std::shared_ptr<const Ads::IntegrationSettings> settings_;
 };
 
 }  // namespace Integration::Analytics

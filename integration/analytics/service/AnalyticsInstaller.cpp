@@ -10,6 +10,7 @@
 #include "integration/analytics/GeolocationSettings.h"
 #include "integration/analytics/networks/AppMetricaAnalyticsNetwork.h"
 #include "integration/analytics/networks/AppsFlyerAnalyticsNetwork.h"
+#include "integration/analytics/networks/FacebookAnalyticsNetwork.h"
 #include "integration/analytics/networks/FirebaseAnalyticsNetwork.h"
 #include "integration/analytics/networks/FirebaseService.h"
 #include "integration/analytics/parameters/AnalyticsData.h"
@@ -22,6 +23,8 @@
 #include "library/save/DataContainer.h"
 #include "sdk/analytics/AppMetricaSdk.h"
 #include "sdk/analytics/AppsFlyerSdk.h"
+#include "sdk/analytics/FacebookSdk.h"
+#include "integration/core/MonoEventsBroadcaster.h"
 
 namespace Integration::Analytics {
 
@@ -59,6 +62,7 @@ void AnalyticsInstaller::BindGeolocationManager(Engine::DiContainer& container) 
 void AnalyticsInstaller::BindNetworks(Engine::DiContainer& container) {
     container.BindInterfacesTo<AppMetricaAnalyticsNetwork, IAnalyticsNetwork>().AsSingle();
     container.BindInterfacesTo<AppsFlyerAnalyticsNetwork, IAnalyticsNetwork>().AsSingle();
+    container.BindInterfacesTo<FacebookAnalyticsNetwork, IAnalyticsNetwork>().AsSingle();
     container.BindInterfacesTo<FirebaseAnalyticsNetwork, IAnalyticsNetwork>().AsSingle();
 }
 

@@ -15,7 +15,11 @@
 #include "integration/analytics/service/GameAnalytics.h"
 #include "library/save/SaveSystemInstaller.h"
 #include "sdk/analytics/AppMetricaSdk.h"
+#include "integration/ads/RegisterAdsTypes.h"
+#include "integration/core/MonoEventsBroadcaster.h"
+#include "sdk/ads/RegisterAdsSdkTypes.h"
 #include "sdk/analytics/AppsFlyerSdk.h"
+#include "sdk/analytics/FacebookSdk.h"
 #include "sdk/analytics/FirebaseSdk.h"
 #include "tests/integration/analytics/support/ServiceRoadRuntime.h"
 
@@ -33,24 +37,28 @@ struct ModuleContext {
             assets / "Settings" / "Geolocation.json",
             R"({"type": "GeolocationSettings", "url": ")" + ServiceRoadRuntime::ClosedGeolocation() + R"("})");
         EngineTests::TempFolder::Write(
-            assets / "Settings" / "AppsFlyer.json",
-            R"({"type": "AppsFlyerNetworkSettings", "devKey": "Zx81Qw27Er63Ty45Ui09Op", "iosAppId": "1567342890"})");
+            assets / "Settings" / "IntegrationSettings.json",
+            R"({"type": "IntegrationSettings", "appsFlyerSettings": {"appsFlyerDevKey": "Zx81Qw27Er63Ty45Ui09Op"}})");
         Engine::Runtime& runtime = road.runtime;
         auto& resources = runtime.AddModule(std::make_unique<Engine::Resources>(runtime, assets.Path()));
+        Sdk::RegisterAdsSdkTypes(resources.GetTypeRegistry());
+        Integration::Ads::RegisterAdsTypes(resources.GetTypeRegistry());
         RegisterAnalyticsTypes(resources.GetTypeRegistry());
         runtime.AddModule(std::make_unique<Sdk::AppMetricaSdk>(road.folder.Path()));
         runtime.AddModule(std::make_unique<Sdk::AppsFlyerSdk>(road.folder.Path()));
         runtime.AddModule(std::make_unique<Sdk::FirebaseSdk>(road.folder.Path()));
+        runtime.AddModule(std::make_unique<Sdk::FacebookSdk>(road.folder.Path(), runtime.GetTime()));
     }
     void Install() {
         container.Install<TorvaneCommon::SaveSystem::SaveSystemInstaller>();
+        container.Bind<Core::MonoEventsBroadcaster>().FromNewComponentOnNewGameObject().AsSingle();
         container.Install<AnalyticsInstaller>();
         container.FinishInstall();
     }
 
     ServiceRoadRuntime road;
     EngineTests::TempFolder assets;
-    Engine::DiContainer container{road.runtime, nullptr};
+    Engine::DiContainer container{road.runtime, &road.runtime.GetPersistentScene()};
 };
 
 }  // namespace
@@ -67,7 +75,7 @@ TEST(AnalyticsInstaller, TransientBindingsGiveNewObjectsAndTheOthersOneEach) {
     EXPECT_EQ(&c.Resolve<IAnalyticsService>(), &c.Resolve<IAnalyticsService>());
     EXPECT_EQ(&c.Resolve<GameAnalytics>(), &c.Resolve<GameAnalytics>());
     EXPECT_EQ(c.ResolveAll<IAnalyticsNetwork>(), c.ResolveAll<IAnalyticsNetwork>());
-    EXPECT_EQ(c.ResolveAll<IAnalyticsNetwork>().size(), 3u);
+    EXPECT_EQ(c.ResolveAll<IAnalyticsNetwork>().size(), 4u);
 }
 
 TEST(AnalyticsInstaller, AModuleContextSendsTheSessionEventsToEveryNetworkWithTheCommonParameters) {
@@ -87,12 +95,20 @@ TEST(AnalyticsInstaller, AModuleContextSendsTheSessionEventsToEveryNetworkWithTh
     analytics.StartSession();
 
     const auto analyticsFolder = context.road.folder / "analytics";
+    // The SDKs' own lines (activations) aside, each network got the two session events.
+    const auto sessionLines = [&](const char* service) {
+        std::vector<Engine::Json> lines;
+        for (Engine::Json& line : ReadEventLines(analyticsFolder / (std::string(service) + ".jsonl"))) {
+            if (line["name"].get<std::string>().starts_with("session_")) lines.push_back(line);
+        }
+        return lines;
+    };
     ASSERT_TRUE(EngineTests::RunFramesUntil(context.road.runtime, [&] {
-        return ReadEventLines(analyticsFolder / "firebase.jsonl").size() == 2;
+        return sessionLines("firebase").size() == 2 && sessionLines("facebook").size() == 2;
     }));
-    for (const char* service : {"appmetrica", "firebase"}) {
+    for (const char* service : {"appmetrica", "firebase", "facebook"}) {
         SCOPED_TRACE(service);
-        const auto lines = ReadEventLines(analyticsFolder / (std::string(service) + ".jsonl"));
+        const auto lines = sessionLines(service);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0]["name"], "session_end");
         EXPECT_EQ(lines[1]["name"], "session_start");
