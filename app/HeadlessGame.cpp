@@ -4,6 +4,7 @@
 
 #include "app/GameServices.h"
 #include "app/settings/ApplicationSettingsAsset.h"
+#include "app/shutdown/ShutDownGame.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
@@ -53,6 +54,10 @@ void HeadlessGame::LoadScene(const std::string& name) {
 
 void HeadlessGame::RunFrames(int count) {
     for (int i = 0; i < count; ++i) runtime_.RunFrame(1.0 / 60.0);
+}
+
+void HeadlessGame::Quit() {
+    ShutDownGame(runtime_);
 }
 
 }  // namespace Larkspindle

@@ -23,6 +23,9 @@ class HeadlessGame {
     void LoadScene(const std::string& name);
     /// Runs `count` frames of 1/60 s.
     void RunFrames(int count);
+    /// Ends the run as the launcher does: the quit notice, then the project context's shutdown
+    /// (which saves every record).
+    void Quit();
 
   private:
     Engine::Runtime runtime_;

@@ -13,6 +13,7 @@
 #include "app/scenes/SceneType.h"
 #include "app/settings/ApplicationSettingsAsset.h"
 #include "app/shutdown/QuitOnSignal.h"
+#include "app/shutdown/ShutDownGame.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -189,10 +190,7 @@ int Launch(const LaunchOptions& options) {
     }
     const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
     const int exitCode = useWindow ? windowed.Run() : RunHeadless(runtime, options);
-    // Components hear of the quit while everything still stands (the progress stamps its pause);
-    // then the project context shuts its services down, which saves every record.
-    runtime.SendApplicationQuit();
-    runtime.GetModule<Engine::ProjectContext>().GetContainer().Dispose();
+    ShutDownGame(runtime);
     return exitCode;
 }
 

@@ -36,6 +36,7 @@ Engine::Task<> SplashScreen::LoadingRoutine() {
     const auto write = [this](float value) { SetProgressValue(value); };
     tweens.To(*this, read, write, 0.9f, FillSeconds)->SetId(Engine::TweenId(this));
     co_await AsyncExt::Await(operation_);
+    tweens.Kill(Engine::TweenId(this));  // the bar's last step takes over from the first run
     tweens.To(*this, read, write, 1.0f, FinishSeconds)
         ->SetId(Engine::TweenId(this))
         .OnComplete([this] { Finish(); });

@@ -1,0 +1,121 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Json.h"
+#include "tests/engine/support/FramePump.h"
+#include "tests/engine/support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+using EngineTests::TempFolder;
+
+std::vector<Engine::Json> ReadLines(const std::filesystem::path& file) {
+    std::vector<Engine::Json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) lines.push_back(Engine::Json::parse(line));
+    }
+    return lines;
+}
+
+/// True once the report shows a stage played after the last finished level: a level is under way.
+bool InTheMiddleOfALevel(const std::filesystem::path& report) {
+    const auto lines = ReadLines(report);
+    bool finishedOne = false;
+    bool stageSince = false;
+    for (const Engine::Json& line : lines) {
+        if (line.contains("result")) {
+            finishedOne = true;
+            stageSince = false;
+        } else if (line.contains("stage")) {
+            stageSince = true;
+        }
+    }
+    return finishedOne && stageSince;
+}
+
+Engine::Json ReadRecord(const std::filesystem::path& file) {
+    return Engine::Json::parse(TempFolder::Read(file));
+}
+
+}  // namespace
+
+TEST(SignalShutdown, ASigtermInTheMiddleOfALevelKeepsEveryRecordAndTheProgress) {
+    TempFolder folder;
+    const auto data = folder / "data";
+    const auto report = folder / "report.jsonl";
+    std::vector<std::string> arguments{LARKSPINDLE_APP_PATH, "--assets", LARKSPINDLE_ASSETS_DIR,
+                                       "--headless", "--autoplay", "--levels", "500", "--seed", "4",
+                                       "--data-dir", data.string(), "--report", report.string()};
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    const bool midLevel = EngineTests::WaitUntil([&] { return InTheMiddleOfALevel(report); });
+    // The records were written at start; gone now, they can only come back from the shutdown.
+    std::filesystem::remove_all(data / "Saves");
+    const auto signalledMinutes = std::chrono::duration_cast<std::chrono::minutes>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(midLevel) << "the autoplay never got into a second level";
+    ASSERT_TRUE(WIFEXITED(status)) << "the game shut itself down instead of being killed";
+    EXPECT_THAT(TempFolder::Read(data / "larkspindle.log"), ::testing::HasSubstr("signal 15 received"));
+
+    // Every record is whole and of its type, written again by the shutdown.
+    const struct {
+        const char* file;
+        const char* type;
+    } records[] = {
+        {"UserData.sav", "TorvaneCommon.UserProfile.UserData, TorvaneCommon"},
+        {"UserInventory.sav", "TorvaneCommon.UserProfile.UserInventory, TorvaneCommon"},
+        {"UserStats.sav", "TorvaneCommon.UserProfile.UserStats, TorvaneCommon"},
+        {"AnalyticsData.sav", "Core.Data.AnalyticsData, GameCode"},
+    };
+    for (const auto& record : records) {
+        SCOPED_TRACE(record.file);
+        const auto path = data / "Saves" / record.file;
+        ASSERT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(ReadRecord(path)["$type"], record.type);
+    }
+    EXPECT_EQ(ReadRecord(data / "Saves" / "UserData.sav")["Name"], "Player");
+    EXPECT_GT(ReadRecord(data / "Saves" / "AnalyticsData.sav")["installTime"].get<std::int64_t>(), 0);
+
+    // The progress record holds every level won before the signal, and the quit stamped it.
+    int wins = 0;
+    int finished = 0;
+    for (const Engine::Json& line : ReadLines(report)) {
+        if (!line.contains("result")) continue;
+        ++finished;
+        if (line["result"] == "win") ++wins;
+    }
+    const Engine::Json prefs = ReadRecord(data / "prefs.json");
+    const Engine::Json progress = Engine::Json::parse(prefs["Progress"]["value"].get<std::string>());
+    const int level = progress["_currentlevel"];
+    EXPECT_TRUE(level == wins || level == wins - 1) << level << " after " << wins << " wins";
+    EXPECT_EQ(progress["_sessionId"], 1) << "one launch";
+    EXPECT_GE(progress["_totalAttemptsCount"].get<int>(), 1);
+    EXPECT_GE(finished, 1);
+    EXPECT_GE(progress["_lastPausedTimeInMinutes"].get<std::int64_t>(), signalledMinutes);
+}
