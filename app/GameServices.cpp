@@ -24,6 +24,7 @@
 #include "integration/ads/startup/OnGameLoad.h"
 #include "integration/core/RegisterCoreTypes.h"
 #include "integration/remote_config/RegisterRemoteConfigTypes.h"
+#include "integration/remote_config/RemoteConfigInstaller.h"
 #include "library/common/RegisterCommonTypes.h"
 #include "sdk/ads/RegisterAdsSdkTypes.h"
 #include "sdk/ads/TestAdNetwork.h"
@@ -128,6 +129,8 @@ void RegisterGameInstallers(Engine::ProjectContext& project) {
     project.GetInstallers().Register<Installers::ProjectServicesInstaller>(
         "ProjectServicesInstaller");
     project.GetInstallers().Register<Integration::Ads::AdsInstaller>("AdsInstaller");
+    project.GetInstallers().Register<Integration::RemoteConfig::RemoteConfigInstaller>(
+        "RemoteConfigInstaller");
 }
 
 }  // namespace Larkspindle
