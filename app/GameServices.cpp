@@ -32,6 +32,7 @@
 #include "integration/analytics/service/AnalyticsInstaller.h"
 #include "integration/core/RegisterCoreTypes.h"
 #include "integration/remote_config/RegisterRemoteConfigTypes.h"
+#include "integration/remote_config/RemoteConfigInstaller.h"
 #include "library/common/CommonInstaller.h"
 #include "library/common/RegisterCommonTypes.h"
 #include "library/profile/UserProfileInstaller.h"
@@ -151,6 +152,7 @@ void RegisterGameInstallers(Engine::ProjectContext& project) {
     installers.Register<Integration::Analytics::AnalyticsInstaller>("AnalyticsInstaller");
     installers.Register<Installers::SplashSceneInstaller>("SplashSceneInstaller");
     installers.Register<Installers::LoadingSceneInstaller>("LoadingSceneInstaller");
+    installers.Register<Integration::RemoteConfig::RemoteConfigInstaller>("RemoteConfigInstaller");
     installers.Register<Installers::GameInstaller>("GameInstaller");
 }
 
