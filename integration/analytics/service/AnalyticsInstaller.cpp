@@ -19,12 +19,12 @@
 #include "integration/analytics/service/EventBuffer.h"
 #include "integration/analytics/service/EventFlusher.h"
 #include "integration/analytics/service/GameAnalytics.h"
+#include "integration/core/MonoEventsBroadcaster.h"
 #include "library/geolocation/GeolocationManager.h"
 #include "library/save/DataContainer.h"
 #include "sdk/analytics/AppMetricaSdk.h"
 #include "sdk/analytics/AppsFlyerSdk.h"
 #include "sdk/analytics/FacebookSdk.h"
-#include "integration/core/MonoEventsBroadcaster.h"
 
 namespace Integration::Analytics {
 
