@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/installers/GameInstaller.h"
+#include "app/showcase/RegisterShowcaseTypes.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -12,6 +13,7 @@
 #include "game/RegisterGameTypes.h"
 #include "game/presentation/haptics/TapticBroker.h"
 #include "library/common/RegisterCommonTypes.h"
+#include "library/quests/installers/RegisterQuestTypes.h"
 #include "sdk/analytics/AppMetricaSdk.h"
 #include "sdk/analytics/FacebookSdk.h"
 #include "sdk/haptics/HapticsDevice.h"
@@ -39,6 +41,8 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterRenderTypes(registry);
     Bowling::RegisterGameTypes(registry);
     TorvaneCommon::Common::RegisterCommonTypes(registry);
+    TorvaneCommon::Quest::RegisterQuestTypes(registry);
+    Showcase::RegisterShowcaseTypes(registry);
 }
 
 void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& dataFolder) {
@@ -51,6 +55,8 @@ void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& data
 
 void RegisterGameInstallers(Engine::ProjectContext& project) {
     project.GetInstallers().Register<Installers::GameInstaller>("GameInstaller");
+    TorvaneCommon::Quest::RegisterQuestInstallers(project.GetInstallers());
+    Showcase::RegisterShowcaseInstallers(project.GetInstallers());
 }
 
 }  // namespace Larkspindle
