@@ -56,11 +56,15 @@ void DailyTaskDataProvider::DrawCategory(const CategoryData& category, DailyQues
 
     std::vector<const TaskData*> chosen;
     while (chosen.size() < size) {
-        const float drawn = random_.Range(1.0f, static_cast<float>(total));
+        // A whole number from 1 to the total, both included, so each candidate covers exactly
+        // its weight's share of the draws. (A real number from 1 would almost never be 1 or
+        // below, so the first candidate of a category would almost never come out.)
+        const auto drawn =
+            static_cast<std::int64_t>(random_.NextBits() % static_cast<std::uint64_t>(total)) + 1;
         std::int64_t sum = 0;
         for (const CategoryItemData& item : category.Items) {
             sum += item.Weight;
-            if (drawn > static_cast<float>(sum)) continue;
+            if (drawn > sum) continue;
             // A hit on a task already chosen passes on to the next candidates.
             if (std::ranges::find(chosen, item.TaskData.get()) != chosen.end()) continue;
             chosen.push_back(item.TaskData.get());

@@ -13,12 +13,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/ContextKernel.h"
 #include "engine/di/DiContainer.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/AddUiModules.h"
+#include "engine/ui/RectTransform.h"
 #include "library/common/DateTimeExtensions.h"
 #include "library/common/RegisterCommonTypes.h"
 #include "library/profile/BaseUserProfileModel.h"
@@ -189,6 +191,19 @@ class QuestScene : public ::testing::Test {
         Frames(1);
     }
 
+    /// A finger's tap on the middle of `target`'s rectangle, delivered in one frame.
+    void Tap(const Engine::Component& target) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(&target.GetTransform());
+        ASSERT_NE(rect, nullptr) << target.GetGameObject().GetName() << " is not on the canvas";
+        ASSERT_TRUE(target.GetGameObject().IsActiveInHierarchy())
+            << target.GetGameObject().GetName() << " is hidden";
+        const Engine::Rect area = rect->GetWorldRect();
+        const Engine::Vector2 middle{area.x + area.width / 2, area.y + area.height / 2};
+        auto& input = runtime.GetModule<Engine::InputSystem>();
+        input.Enqueue({0, Engine::PointerSample::Phase::Down, middle});
+        input.Enqueue({0, Engine::PointerSample::Phase::Up, middle});
+        Frames(1);
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime.RunFrame(FrameSeconds);
     }
@@ -197,6 +212,11 @@ class QuestScene : public ::testing::Test {
     template <class T>
     T& Get() {
         return container->Resolve<T>();
+    }
+    /// A new T made with the context's services (for objects bound only for some injectees).
+    template <class T>
+    T& Make() {
+        return container->Instantiate<T>();
     }
     TorvaneCommon::SaveSystem::DataContainer& Saves() {
         return Get<TorvaneCommon::SaveSystem::DataContainer>();
