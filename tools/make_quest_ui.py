@@ -111,14 +111,18 @@ def bind_button(made, path):
 
 
 def bar(name, path, width, fill, active=True, height=46):
-    """A progress bar: its fill grows from the left inside a mask, with a count over it."""
+    """A progress bar: its fill grows from the left inside an inset mask, with a count over it.
+    The inset keeps a fill drawn past full (its end cut square by the mask) inside the bar's
+    rounded ends."""
+    inset = 5
+    inner = (width - 2 * inset, height - 2 * inset)
     return node(name, rect((0, 0), (0, 0), (0, 0), (0, 0), (width, height)), [
-        image(BAR, radius=height / 2),
-        {'type': 'MaskableProgress', 'FullSize': path, 'Filler': path + '/Mask/Fill',
+        image(BAR, radius=16),
+        {'type': 'MaskableProgress', 'FullSize': path + '/Mask', 'Filler': path + '/Mask/Fill',
          'ScoreLabel': path + '/Label'}], [
-        node('Mask', stretch(), [{'type': 'RectMask2D'}], [
-            node('Fill', rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (width, height)),
-                 [image(fill, radius=height / 2)])]),
+        node('Mask', stretch(inset, inset, inset, inset), [{'type': 'RectMask2D'}], [
+            node('Fill', rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), inner),
+                 [image(fill, radius=16 - inset)])]),
         label('Label', '0/0', 28, INK, bold=True)], active=active)
 
 
@@ -175,8 +179,8 @@ def row_card(height, badge_sprite, badge_color):
 def achievement_item():
     height = 230
     content = row_card(height, 'trophy', '#FFF1D6') + [
-        label('Description', 'Knock down 10 pins', 38, INK, 'UpperLeft', True,
-              rect((0, 1), (0, 1), (0, 1), (196, -30), (430, 100))),
+        label('Description', 'Knock down 10 pins', 35, INK, 'UpperLeft', True,
+              rect((0, 1), (0, 1), (0, 1), (196, -30), (440, 100))),
         placed(bar('ProgressBar', 'ProgressBar', 430, BAR_FILL),
                rect((0, 0), (0, 0), (0, 0), (196, 36), (430, 46))),
         placed(bar('DisabledProgressBar', 'DisabledProgressBar', 430, BAR_DONE, active=False),
@@ -203,10 +207,10 @@ def achievement_item():
 
 
 def daily_item():
-    height = 200
+    height = 210
     content = row_card(height, 'calendar', '#E4F1FF') + [
-        label('Description', 'Knock down 15 pins', 38, INK, 'UpperLeft', True,
-              rect((0, 1), (0, 1), (0, 1), (196, -28), (430, 96))),
+        label('Description', 'Knock down 15 pins', 35, INK, 'UpperLeft', True,
+              rect((0, 1), (0, 1), (0, 1), (196, -26), (440, 96))),
         placed(bar('ProgressBar', 'ProgressBar', 430, BAR_FILL),
                rect((0, 0), (0, 0), (0, 0), (196, 30), (430, 46))),
         placed(bar('DisabledProgressBar', 'DisabledProgressBar', 430, BAR_DONE, active=False),
@@ -304,12 +308,17 @@ def bonus_panel(path):
         node('Background', stretch(), [image('#FFF3DC', radius=44, raycast=True)]),
         node('DisabledBackground', stretch(), [image(DONE_CARD, radius=44)], active=False),
         icon('Gift', 'gift', rect((0, 0.5), (0, 0.5), (0, 0.5), (30, 10), (160, 160))),
-        label('EnabledHeader', 'DAILY BONUS', 42, '#C4661A', 'UpperLeft', True,
-              rect((0, 1), (0, 1), (0, 1), (214, -36), (420, 56))),
-        label('DisabledHeader', 'BONUS COLLECTED', 42, '#2E9E5B', 'UpperLeft', True,
-              rect((0, 1), (0, 1), (0, 1), (214, -36), (420, 56)), active=False),
-        label('Hint', 'Complete every quest of the day', 30, MUTED, 'UpperLeft', False,
-              rect((0, 1), (0, 1), (0, 1), (214, -98), (430, 80))),
+        node('EnabledHeader', rect((0, 1), (0, 1), (0, 1), (214, -34), (440, 130)), children=[
+            label('Title', 'DAILY BONUS', 40, '#C4661A', 'UpperLeft', True,
+                  rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 56))),
+            label('Hint', 'Complete every quest of the day', 30, MUTED, 'UpperLeft', False,
+                  rect((0, 1), (1, 1), (0.5, 1), (0, -62), (0, 76)))]),
+        node('DisabledHeader', rect((0, 1), (0, 1), (0, 1), (214, -34), (440, 130)), children=[
+            label('Title', 'BONUS COLLECTED', 40, '#2E9E5B', 'UpperLeft', True,
+                  rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 56))),
+            label('Hint', 'New quests and a new bonus tomorrow', 30, MUTED,
+                  'UpperLeft', False, rect((0, 1), (1, 1), (0.5, 1), (0, -62), (0, 76)))],
+             active=False),
         placed(bar('ProgressBar', path + '/ProgressBar', 420, BAR_FILL),
                rect((0, 0), (0, 0), (0, 0), (214, 40), (420, 46))),
         placed(bar('DisabledProgressBar', path + '/DisabledProgressBar', 420, BAR_DONE,

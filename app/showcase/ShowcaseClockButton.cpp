@@ -29,7 +29,8 @@ void ShowcaseClockButton::DrawStatus() {
     Engine::Text* status = _status.Get();
     if (!status || !clock_) return;
     const std::int64_t hours = clock_->Skipped() / 3600;
-    status->text = hours == 0 ? std::string("Clock: real time") : fmt::format("Clock: +{} h", hours);
+    status->text =
+        hours == 0 ? std::string("Clock offset: none") : fmt::format("Clock offset: +{} h", hours);
 }
 
 }  // namespace Larkspindle::Showcase
