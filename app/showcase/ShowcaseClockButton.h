@@ -20,7 +20,9 @@ class ShowcaseClockButton final : public Engine::Component {
     Engine::Handle<Engine::Text> _status;
 
     /// The fields designer files may set.
-    static void DescribeFields(auto& fields) { fields.Field("_status", &ShowcaseClockButton::_status); }
+    static void DescribeFields(auto& fields) {
+        fields.Field("_status", &ShowcaseClockButton::_status);
+    }
 
     /// Injection: both outlive the button.
     void Construct(ShowcaseClock& clock, Quests::Config::DailyQuestsConfig& dailyQuests);

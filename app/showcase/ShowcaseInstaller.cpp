@@ -24,13 +24,13 @@ void ShowcaseInstaller::InstallBindings(Engine::DiContainer& container) {
             .AsSingle()
             .NonLazy();
     }
-    auto clock = std::make_shared<ShowcaseClock>(
-        container.TryResolve<TorvaneCommon::Quest::IUtcClock>());
+    auto clock =
+        std::make_shared<ShowcaseClock>(container.TryResolve<TorvaneCommon::Quest::IUtcClock>());
     container.BindInterfacesAndSelfTo<ShowcaseClock, TorvaneCommon::Quest::IUtcClock>()
         .FromInstance(std::move(clock))
         .AsSingle();
-    container.BindInterfacesAndSelfTo<ShowcaseQuestHost, Engine::IInitializable,
-                                      Engine::IDisposable>()
+    container
+        .BindInterfacesAndSelfTo<ShowcaseQuestHost, Engine::IInitializable, Engine::IDisposable>()
         .AsSingle()
         .NonLazy();
 }

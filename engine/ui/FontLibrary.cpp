@@ -26,8 +26,7 @@ TTF_Font* FontLibrary::FontFor(int pixelSize, bool bold) {
     const std::string& path = bold ? boldFontPath_ : fontPath_;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
-        if (!reportedFailure_)
-            log_.Error("Text: cannot open font '{}': {}", path, TTF_GetError());
+        if (!reportedFailure_) log_.Error("Text: cannot open font '{}': {}", path, TTF_GetError());
         reportedFailure_ = true;
         return nullptr;
     }

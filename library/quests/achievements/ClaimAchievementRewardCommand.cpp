@@ -12,8 +12,7 @@ namespace TorvaneCommon::Quest {
 void ClaimAchievementRewardCommand::Execute(const Quests::Config::TaskData& task,
                                             Engine::Transform&, Engine::Transform&) {
     Scripts::Data::AchievementData* record = _achievementDataProvider.TryGetAchievement(task.Id);
-    if (!record)
-        throw QuestError(fmt::format("Not found saved data from achievement {}", task.Id));
+    if (!record) throw QuestError(fmt::format("Not found saved data from achievement {}", task.Id));
     const std::int32_t stage = record->Stage;
     _currencyContentMapper.ApplyContent(task.RewardOf(stage));
     // Fetched again: a wallet listener may have added records, which moves them.

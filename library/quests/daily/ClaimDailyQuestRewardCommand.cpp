@@ -6,8 +6,8 @@
 
 namespace TorvaneCommon::Quest {
 
-void ClaimDailyQuestRewardCommand::Execute(const Quests::Config::TaskData& task,
-                                           Engine::Transform&, Engine::Transform&) {
+void ClaimDailyQuestRewardCommand::Execute(const Quests::Config::TaskData& task, Engine::Transform&,
+                                           Engine::Transform&) {
     if (_dailyQuestsDataProvider.TryGetReward(task.Id))
         _currencyContentMapper.ApplyContent(task.RewardOf(0));
 }

@@ -23,8 +23,8 @@ namespace {
 // past (which would draw on every tick).
 std::int32_t SecondsAfter(std::int32_t now, std::int32_t interval) {
     const std::int64_t later = std::int64_t{now} + interval;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(
-        later, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(later, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ DailyQuestWindowData DailyQuestService::CollectDataFromWindow() const {
     DailyQuestWindowData window;
     window.RefreshTime = data.RefreshTime;
     window.GettingExtraReward = data.GettingExtraReward;
-    window.ExtraReward = _dailyQuestsConfig.ExtraReward.at(static_cast<std::size_t>(data.ExtraRewardStep));
+    window.ExtraReward =
+        _dailyQuestsConfig.ExtraReward.at(static_cast<std::size_t>(data.ExtraRewardStep));
     for (const auto& [questId, quest] : data.ActiveQuests) {
         const Quests::Config::TaskData& task = _dailyQuestsConfig.GetTaskById(questId);
         QuestItemData item;

@@ -47,7 +47,8 @@ DailyQuestData::Map DailyTaskDataProvider::GetTasks(const DailyQuestData::Map&) 
     return result;
 }
 
-void DailyTaskDataProvider::DrawCategory(const CategoryData& category, DailyQuestData::Map& result) {
+void DailyTaskDataProvider::DrawCategory(const CategoryData& category,
+                                         DailyQuestData::Map& result) {
     const auto size = static_cast<std::size_t>(std::max(0, category.Size));
     if (category.Items.size() < size || CountDrawableTasks(category) < size)
         throw QuestError(NotEnoughTasks);

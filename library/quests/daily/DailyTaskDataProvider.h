@@ -24,8 +24,8 @@ class DailyTaskDataProvider {
     /// different tasks drawn by weight, in the order drawn. Fails with "Not enough tasks in the
     /// category" when a category has fewer candidates than its size, and when two categories
     /// draw the same task. `archiveQuests` (the previous day's) does not change the draw.
-    Scripts::Data::DailyQuestData::Map GetTasks(const Scripts::Data::DailyQuestData::Map&
-                                                    archiveQuests);
+    Scripts::Data::DailyQuestData::Map GetTasks(
+        const Scripts::Data::DailyQuestData::Map& archiveQuests);
 
   private:
     void DrawCategory(const Quests::Config::CategoryData& category,

@@ -36,7 +36,9 @@ void QuestSettingsInstaller::InstallBindings(Engine::DiContainer& container) {
     for (const auto& reward : DailyQuestsConfig->ExtraReward) {
         if (!reward) throw QuestError(where + ": an empty ExtraReward reference");
     }
-    container.Bind<Quests::Config::AchievementsConfig>().FromInstance(AchievementsConfig).AsSingle();
+    container.Bind<Quests::Config::AchievementsConfig>()
+        .FromInstance(AchievementsConfig)
+        .AsSingle();
     container.Bind<Quests::Config::DailyQuestsConfig>().FromInstance(DailyQuestsConfig).AsSingle();
 }
 

@@ -21,7 +21,8 @@ Engine::Task<> QuestNotificationView::Show(NotificationType type,
     SetShown(_dailyIcon, !achievement);
     if (Engine::Text* header = _header.Get())
         header->text = achievement ? "ACHIEVEMENT UNLOCKED" : "MISSION UNLOCKED";
-    if (Engine::Text* description = _description.Get()) description->text = task.DescriptionOf(stage);
+    if (Engine::Text* description = _description.Get())
+        description->text = task.DescriptionOf(stage);
     // Held by handle: the view may go with its scene while the pop-up plays.
     const Engine::Handle<Engine::Animator> animator = _animator;
     if (!animator) co_return;

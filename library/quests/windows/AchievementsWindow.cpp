@@ -34,12 +34,14 @@ void AchievementsWindow::ShowWithData(const TaskList& configs) {
     // Rows of a showing whose closing was cut short go back first.
     ReturnItems();
     _readyIndexes.clear();
-    Engine::Transform* content =
-        _achievementsRect && _achievementsRect->content ? _achievementsRect->content.Get() : nullptr;
+    Engine::Transform* content = _achievementsRect && _achievementsRect->content
+                                     ? _achievementsRect->content.Get()
+                                     : nullptr;
     for (const auto& task : configs) {
         const Scripts::Data::AchievementData* saved =
             _achievementDataProvider->TryGetAchievement(task->Id);
-        AchievementItem& item = _pool->Spawn(saved ? *saved : Scripts::Data::AchievementData{}, *task);
+        AchievementItem& item =
+            _pool->Spawn(saved ? *saved : Scripts::Data::AchievementData{}, *task);
         Common::ViewExtensions::SetParentWithResetPosition(item.GetTransform(), content);
         // Reused rows keep their place under the content; the list follows the order shown.
         item.GetTransform().SetAsLastSibling();

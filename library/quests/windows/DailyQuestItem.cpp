@@ -61,8 +61,7 @@ void DailyQuestItem::DrawButtons(bool claimed) {
 
 void DailyQuestItem::OnClaimClicked() {
     if (!_claimCommand || _questItemData.IsGettingReward) return;
-    const Quests::Config::TaskData& task =
-        _dailyQuestsConfig->GetTaskById(_questItemData.QuestId);
+    const Quests::Config::TaskData& task = _dailyQuestsConfig->GetTaskById(_questItemData.QuestId);
     Engine::Transform& coin =
         _enabledCoinIcon ? _enabledCoinIcon->GetTransform() : GetGameObject().GetTransform();
     _claimCommand->Execute(task, coin, coin);

@@ -80,8 +80,8 @@ void DailyQuestWindow::Draw(const DailyQuestWindowData& data) {
 void DailyQuestWindow::DrawTimer() {
     if (!clock_) return;
     if (Engine::Text* timer = _timerText.Get())
-        timer->text = Common::DateTimeExtensions::ToHhMmSs(std::int64_t{_refreshTime} -
-                                                           clock_->UnixNow());
+        timer->text =
+            Common::DateTimeExtensions::ToHhMmSs(std::int64_t{_refreshTime} - clock_->UnixNow());
 }
 
 void DailyQuestWindow::ReturnItems() {

@@ -20,8 +20,7 @@ void ExtraRewardContainer::OnDestroy() {
 }
 
 void ExtraRewardContainer::DrawContainer(std::shared_ptr<const Quests::Config::RewardData> reward,
-                                         std::int32_t progress, std::int32_t target,
-                                         bool claimed) {
+                                         std::int32_t progress, std::int32_t target, bool claimed) {
     reward_ = std::move(reward);
     progress_ = progress;
     target_ = target;

@@ -72,8 +72,12 @@ class Picture {
     std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels_{nullptr, stbi_image_free};
 };
 
-bool IsGreen(Rgb c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 40; }
-bool IsGrey(Rgb c) { return std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 25 && c.r > 150; }
+bool IsGreen(Rgb c) {
+    return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 40;
+}
+bool IsGrey(Rgb c) {
+    return std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 25 && c.r > 150;
+}
 
 class ShowcaseScreens : public ShowcaseInWindow {
   protected:
@@ -89,16 +93,16 @@ class ShowcaseScreens : public ShowcaseInWindow {
     }
     void OpenAchievements() {
         Click(Page + "Modules/Quests/Achievements");
-        Seconds(0.5);
+        Seconds(0.35);  // "Appear" lasts 0.3 s
     }
     void OpenDaily() {
         Click(Page + "Modules/Quests/DailyQuests");
-        Seconds(0.5);
+        Seconds(0.35);
     }
     template <class Window>
     void Close() {
         Click(*Find<Window>()._backButton);
-        Seconds(0.5);
+        Seconds(0.25);  // "Disappear" lasts 0.2 s
     }
     /// Today's quests that count `type` one short of their targets.
     void OneShortOfTarget(Quests::Config::EventType type) {

@@ -63,15 +63,15 @@ TEST_F(AchievementEvents, AParameterisedEventAdvancesEveryAchievementThatListsTh
     };
     auto& events = Get<IEventsLogger>();
     // Cumulative: each row follows the one before.
-    for (const Case& c : {Case{EventType::TestType1, 7, -1, -1, 1, -1},
-                          Case{EventType::TestType1, 8, -1, -1, 2, -1},
-                          Case{EventType::TestType1, 9, -1, -1, 2, -1},
-                          Case{EventType::TestType, 7, -1, 1, 2, -1},
-                          Case{EventType::TestType, 8, -1, 1, 2, -1},
-                          Case{EventType::CompleteAchievement, 7, -1, 1, 2, -1}}) {
+    for (const Case& c :
+         {Case{EventType::TestType1, 7, -1, -1, 1, -1},
+          Case{EventType::TestType1, 8, -1, -1, 2, -1},
+          Case{EventType::TestType1, 9, -1, -1, 2, -1}, Case{EventType::TestType, 7, -1, 1, 2, -1},
+          Case{EventType::TestType, 8, -1, 1, 2, -1},
+          Case{EventType::CompleteAchievement, 7, -1, 1, 2, -1}}) {
         events.LogEventWithParameter(c.type, c.parameter);
-        const std::string where = Quests::Config::EventTypeName(c.type) + " " +
-                                  std::to_string(c.parameter);
+        const std::string where =
+            Quests::Config::EventTypeName(c.type) + " " + std::to_string(c.parameter);
         EXPECT_EQ(Value(1), c.v1) << where << ": no parameter list, never advanced";
         EXPECT_EQ(Value(2), c.v2) << where;
         EXPECT_EQ(Value(3), c.v3) << where;
@@ -81,13 +81,15 @@ TEST_F(AchievementEvents, AParameterisedEventAdvancesEveryAchievementThatListsTh
 
 TEST_F(AchievementEvents, AnEventTypeNoAchievementUsesFailsBeforeAnyDailyTaskMoves) {
     auto& events = Get<IEventsLogger>();
-    for (auto log : {+[](IEventsLogger& e) { e.LogEvent(EventType::CompleteAchievement); },
-                     +[](IEventsLogger& e) { e.LogEventWithValue(EventType::CompleteAchievement, 3); }}) {
+    for (auto log :
+         {+[](IEventsLogger& e) { e.LogEvent(EventType::CompleteAchievement); },
+          +[](IEventsLogger& e) { e.LogEventWithValue(EventType::CompleteAchievement, 3); }}) {
         try {
             log(events);
             FAIL() << "no achievement counts CompleteAchievement";
         } catch (const QuestError& error) {
-            EXPECT_STREQ(error.what(), "Not found achievement data from trigger : CompleteAchievement");
+            EXPECT_STREQ(error.what(),
+                         "Not found achievement data from trigger : CompleteAchievement");
         }
     }
     events.LogEvent(EventType::TestType);
@@ -155,4 +157,28 @@ TEST_F(AchievementEvents, RewardsPayTheirCurrencyAndAnUnknownOneFails) {
     // A change the wallet refuses pays nothing; the mapper logs it and goes on.
     EXPECT_NO_THROW(rewards.ApplyContent(*Reward("coins", -31)));
     EXPECT_EQ(Profile().GetCurrencyCount(Currencies::COINS), 30);
+}
+
+TEST_F(AchievementEvents, ThreeStagesAreClaimedOneByOneUntilTheAchievementIsComplete) {
+    const auto task =
+        Paying(Task(7, {2, 4, 6}), {Reward("coins", 5), Reward("keys", 1), Reward("coins", 20)});
+    auto& provider = Get<AchievementDataProvider>();
+    auto& claim = Make<ClaimAchievementRewardCommand>();
+    auto& coin = scene.CreateGameObject("Coin").GetTransform();
+    provider.AddAchievement(7, {});
+    struct Step {
+        int coins;
+        int keys;
+    };
+    const Step paid[] = {{5, 0}, {5, 1}, {25, 1}};
+    for (int stage = 0; stage < 3; ++stage) {
+        AchievementData& record = *provider.TryGetAchievement(7);
+        EXPECT_EQ(record.Stage, stage);
+        record.Value = task->TargetOf(stage);
+        claim.Execute(*task, coin, coin);
+        EXPECT_EQ(*provider.TryGetAchievement(7), (AchievementData{0, 0, stage + 1}));
+        EXPECT_EQ(Profile().GetCurrencyCount(Currencies::COINS), paid[stage].coins) << stage;
+        EXPECT_EQ(Profile().GetCurrencyCount(Currencies::KEYS), paid[stage].keys) << stage;
+    }
+    EXPECT_GE(provider.TryGetAchievement(7)->Stage, task->StageCount()) << "complete";
 }

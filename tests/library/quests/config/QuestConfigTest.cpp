@@ -63,7 +63,11 @@ TEST(TaskData, FindProblemNamesWhatKeepsATaskFromBeingUsed) {
     const Case cases[] = {
         {"no texts", [](TaskData& t) { t.MetaData.reset(); }, "no MetaData"},
         {"no trigger", [](TaskData& t) { t.TriggerData.reset(); }, "no TriggerData"},
-        {"no stage", [](TaskData& t) { t.ConditionData.clear(); t.RewardData.clear(); },
+        {"no stage",
+         [](TaskData& t) {
+             t.ConditionData.clear();
+             t.RewardData.clear();
+         },
          "no ConditionData"},
         {"a stage without reward", [](TaskData& t) { t.RewardData.pop_back(); },
          "one RewardData entry per ConditionData entry"},
@@ -125,7 +129,8 @@ TEST(QuestDesignerFiles, ReadTasksWithSharedPartsAndTellAnAbsentParameterListFro
                                      "RewardData": ["R/Keys", "R/Keys"]})"));
     }
     Engine::Runtime runtime;
-    auto& resources = runtime.AddModule(std::make_unique<Engine::Resources>(runtime, assets.Root()));
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, assets.Root()));
     TorvaneCommon::Quest::RegisterQuestTypes(resources.GetTypeRegistry());
 
     const auto a = resources.Load<TaskData>("Tasks/A");
@@ -180,8 +185,8 @@ TEST(ShippedQuestContent, LoadsWithSharedPartsAndEveryRuleTheModuleNeeds) {
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, LARKSPINDLE_ASSETS_DIR));
     TorvaneCommon::Quest::RegisterQuestTypes(resources.GetTypeRegistry());
-    const auto settings =
-        resources.Load<TorvaneCommon::Quest::QuestSettingsInstaller>("Quests/QuestSettingsInstaller");
+    const auto settings = resources.Load<TorvaneCommon::Quest::QuestSettingsInstaller>(
+        "Quests/QuestSettingsInstaller");
     Engine::DiContainer container(runtime, nullptr);
     ASSERT_NO_THROW(settings->InstallBindings(container));
 

@@ -47,9 +47,7 @@ class DailySchedule : public QuestScene {
         }
         return ids;
     }
-    std::string Timer() {
-        return Get<DailyQuestWindow>()._timerText->text;
-    }
+    std::string Timer() { return Get<DailyQuestWindow>()._timerText->text; }
 
     std::shared_ptr<CategoryData> category;
 };
@@ -114,7 +112,8 @@ TEST_F(DailySchedule, AFailedDrawLeavesTheDayAsItWasAndIsTriedAgainAnIntervalLat
     Frames(1);  // the scheduled draw fails too, and is logged
     EXPECT_EQ(ActiveIds(), today);
     EXPECT_EQ(Record().ArchiveQuests.Count(), 0u);
-    EXPECT_EQ(Record().RefreshTime, refresh) << "a corrected configuration draws on the next launch";
+    EXPECT_EQ(Record().RefreshTime, refresh)
+        << "a corrected configuration draws on the next launch";
     EXPECT_TRUE(Record().GettingExtraReward) << "the day's bonus cannot be claimed twice";
 
     category->Size = 2;

@@ -55,8 +55,8 @@ TEST(DailyTaskDataProvider, ASizeOfTwoOfThreeEqualWeightsAlwaysDrawsTwoDifferent
 }
 
 TEST(DailyTaskDataProvider, ASizeEqualToTheCandidatesDrawsAllOfThemCategoryByCategory) {
-    auto config = Daily({Category(3, {{Task(1), 5}, {Task(2), 1}, {Task(3), 0}}),
-                         Category(1, {{Task(9), 2}})});
+    auto config = Daily(
+        {Category(3, {{Task(1), 5}, {Task(2), 1}, {Task(3), 0}}), Category(1, {{Task(9), 2}})});
     Engine::Random random(8);
     DailyTaskDataProvider draw(*config, random);
     for (int day = 0; day < 20; ++day) {

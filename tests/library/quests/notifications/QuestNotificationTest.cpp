@@ -58,7 +58,8 @@ TEST_F(QuestNotifications, TwoRequestedInOneFrameAreShownOneAfterTheOther) {
     Seconds(appearSeconds);
     EXPECT_FALSE(command.IsPlaying());
     EXPECT_EQ(State(), "Empty");
-    EXPECT_FLOAT_EQ(View()._description->GetComponentInParent<Engine::CanvasGroup>()->GetAlpha(), 0.0f)
+    EXPECT_FLOAT_EQ(View()._description->GetComponentInParent<Engine::CanvasGroup>()->GetAlpha(),
+                    0.0f)
         << "the banner has faded out";
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "library/quests/events/IEventsLogger.h"
 #include "library/quests/records/AchievementsData.h"
@@ -22,38 +24,64 @@ constexpr const char* QuestMap =
     "TorvaneCommon.Common.Types.SerializableDictionary`2[[System.Int32, BaseTypes],"
     "[TorvaneCommon.Quest.Scripts.Data.QuestData, TorvaneCommon]], TorvaneCommon";
 
+/// The text of a map member at two spaces of indent: its "$type", then one member per entry,
+/// each given as `"id": {` and the lines of its record (already indented by six).
+std::string MapMember(const std::string& name, const char* type,
+                      const std::vector<std::pair<int, std::string>>& entries) {
+    std::string text = "  \"" + name + "\": {\n    \"$type\": \"" + type + "\"";
+    for (const auto& [id, record] : entries)
+        text += ",\n    \"" + std::to_string(id) + "\": {\n" + record + "\n    }";
+    return text + "\n  }";
+}
+
+std::string Record(const char* type, const std::vector<std::string>& members) {
+    std::string text = std::string("      \"$type\": \"TorvaneCommon.Quest.Scripts.Data.") + type +
+                       ", TorvaneCommon\"";
+    for (const std::string& member : members) text += ",\n      " + member;
+    return text;
+}
+
+std::string AchievementsFile(const std::vector<std::pair<int, std::string>>& entries) {
+    return "{\n  \"$type\": \"TorvaneCommon.Quest.Scripts.Data.AchievementsData, "
+           "TorvaneCommon\",\n" +
+           MapMember("Achievements", AchievementMap, entries) + "\n}";
+}
+
+std::string DailyFile(const std::string& refreshTime,
+                      const std::vector<std::pair<int, std::string>>& active,
+                      const std::vector<std::pair<int, std::string>>& archive,
+                      const std::string& step) {
+    return "{\n  \"$type\": \"TorvaneCommon.Quest.Scripts.Data.DailyQuestData, TorvaneCommon\",\n"
+           "  \"GettingExtraReward\": false,\n  \"RefreshTime\": " +
+           refreshTime + ",\n" + MapMember("ActiveQuests", QuestMap, active) + ",\n" +
+           MapMember("ArchiveQuests", QuestMap, archive) + ",\n  \"ExtraRewardStep\": " + step +
+           "\n}";
+}
+
 class QuestRecords : public QuestScene {
   protected:
     void InstallOneOfEach() {
         Install(Achievements({Task(4, {3, 10})}), Daily({Category(1, {{Task(7, {5}), 1}})}));
     }
-    std::string File(const std::string& name) { return EngineTests::TempFolder::Read(data / ("Saves/" + name)); }
+    std::string File(const std::string& name) {
+        return EngineTests::TempFolder::Read(data / ("Saves/" + name));
+    }
 };
 
 }  // namespace
 
 TEST_F(QuestRecords, AFirstRunWritesBothRecordsWithEmptyMaps) {
     InstallOneOfEach();
+    EXPECT_EQ(File("AchievementsData.sav"), AchievementsFile({}));
+    EXPECT_EQ(File("DailyQuestData.sav"), DailyFile("0", {}, {}, "0"));
+    // Spelled out once, so the helpers above cannot drift from the format.
     EXPECT_EQ(File("AchievementsData.sav"),
               std::string("{\n"
-                          "  \"$type\": \"TorvaneCommon.Quest.Scripts.Data.AchievementsData, TorvaneCommon\",\n"
+                          "  \"$type\": \"TorvaneCommon.Quest.Scripts.Data.AchievementsData, "
+                          "TorvaneCommon\",\n"
                           "  \"Achievements\": {\n"
-                          "    \"$type\": \"") + AchievementMap + "\"\n"
-                          "  }\n"
-                          "}");
-    EXPECT_EQ(File("DailyQuestData.sav"),
-              std::string("{\n"
-                          "  \"$type\": \"TorvaneCommon.Quest.Scripts.Data.DailyQuestData, TorvaneCommon\",\n"
-                          "  \"GettingExtraReward\": false,\n"
-                          "  \"RefreshTime\": 0,\n"
-                          "  \"ActiveQuests\": {\n"
-                          "    \"$type\": \"") + QuestMap + "\"\n"
-                          "  },\n"
-                          "  \"ArchiveQuests\": {\n"
-                          "    \"$type\": \"" + QuestMap + "\"\n"
-                          "  },\n"
-                          "  \"ExtraRewardStep\": 0\n"
-                          "}");
+                          "    \"$type\": \"") +
+                  AchievementMap + "\"\n  }\n}");
 }
 
 TEST_F(QuestRecords, ProgressIsWrittenInTheSaveFormatAndReadBackOnTheNextRun) {
@@ -68,41 +96,14 @@ TEST_F(QuestRecords, ProgressIsWrittenInTheSaveFormatAndReadBackOnTheNextRun) {
     Saves().Save();
 
     EXPECT_EQ(File("AchievementsData.sav"),
-              std::string("{\n"
-                          "  \"$type\": \"TorvaneCommon.Quest.Scripts.Data.AchievementsData, TorvaneCommon\",\n"
-                          "  \"Achievements\": {\n"
-                          "    \"$type\": \"") + AchievementMap + "\",\n"
-                          "    \"4\": {\n"
-                          "      \"$type\": \"TorvaneCommon.Quest.Scripts.Data.AchievementData, TorvaneCommon\",\n"
-                          "      \"Value\": 2,\n"
-                          "      \"OldValue\": 0,\n"
-                          "      \"Stage\": 0\n"
-                          "    }\n"
-                          "  }\n"
-                          "}");
-    EXPECT_EQ(File("DailyQuestData.sav"),
-              std::string("{\n"
-                          "  \"$type\": \"TorvaneCommon.Quest.Scripts.Data.DailyQuestData, TorvaneCommon\",\n"
-                          "  \"GettingExtraReward\": false,\n"
-                          "  \"RefreshTime\": 1700086400,\n"
-                          "  \"ActiveQuests\": {\n"
-                          "    \"$type\": \"") + QuestMap + "\",\n"
-                          "    \"7\": {\n"
-                          "      \"$type\": \"TorvaneCommon.Quest.Scripts.Data.QuestData, TorvaneCommon\",\n"
-                          "      \"Progress\": 8,\n"
-                          "      \"GettingReward\": true\n"
-                          "    }\n"
-                          "  },\n"
-                          "  \"ArchiveQuests\": {\n"
-                          "    \"$type\": \"" + QuestMap + "\",\n"
-                          "    \"12\": {\n"
-                          "      \"$type\": \"TorvaneCommon.Quest.Scripts.Data.QuestData, TorvaneCommon\",\n"
-                          "      \"Progress\": 0,\n"
-                          "      \"GettingReward\": false\n"
-                          "    }\n"
-                          "  },\n"
-                          "  \"ExtraRewardStep\": 2\n"
-                          "}");
+              AchievementsFile({{4, Record("AchievementData",
+                                           {"\"Value\": 2", "\"OldValue\": 0", "\"Stage\": 0"})}}));
+    EXPECT_EQ(
+        File("DailyQuestData.sav"),
+        DailyFile("1700086400",
+                  {{7, Record("QuestData", {"\"Progress\": 8", "\"GettingReward\": true"})}},
+                  {{12, Record("QuestData", {"\"Progress\": 0", "\"GettingReward\": false"})}},
+                  "2"));
 
     // The next run reads what was saved.
     TorvaneCommon::SaveSystem::DataContainer next(data.Path(), runtime.GetLog());

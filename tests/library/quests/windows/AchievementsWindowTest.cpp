@@ -57,13 +57,12 @@ class AchievementsWindowTest : public QuestScene {
         Seconds(0.4);
     }
     AchievementItem& Row(std::size_t index) { return *Window().GetItems().at(index); }
-    static bool Shown(const Engine::GameObject* object) {
-        return object && object->IsActiveSelf();
-    }
+    static bool Shown(const Engine::GameObject* object) { return object && object->IsActiveSelf(); }
     RowLook Look(std::size_t index) {
         AchievementItem& row = Row(index);
-        const auto& bar = row._progressBar->GetGameObject().IsActiveSelf() ? row._progressBar
-                                                                           : row._disabledProgressBar;
+        const auto& bar = row._progressBar->GetGameObject().IsActiveSelf()
+                              ? row._progressBar
+                              : row._disabledProgressBar;
         return {row._description->text,
                 bar->ScoreLabel->text,
                 Shown(&row._claimButton->GetGameObject()),

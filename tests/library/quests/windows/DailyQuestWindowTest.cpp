@@ -99,7 +99,8 @@ TEST_F(DailyWindow, ATappedClaimPaysOnceAndTurnsTheRowClaimed) {
     EXPECT_EQ(walletEvents, 1);
     EXPECT_TRUE(Shown(Row(0)._checkRoot.Get()));
     EXPECT_FALSE(Shown(&Row(0)._claimButton->GetGameObject()));
-    EXPECT_TRUE(Get<TorvaneCommon::Quest::DailyQuestsDataProvider>().TryGetDailyQuest(41)->GettingReward);
+    EXPECT_TRUE(
+        Get<TorvaneCommon::Quest::DailyQuestsDataProvider>().TryGetDailyQuest(41)->GettingReward);
 }
 
 TEST_F(DailyWindow, TheBonusIsOfferedOnlyWhenEveryQuestReachedItsTargetClaimedOrNot) {
