@@ -11,6 +11,7 @@
 #include "app/scenes/SceneLoadProgressBar.h"
 #include "app/scenes/SplashScreen.h"
 #include "app/settings/ApplicationSettingsAsset.h"
+#include "app/showcase/RegisterShowcaseTypes.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -36,6 +37,7 @@
 #include "library/common/CommonInstaller.h"
 #include "library/common/RegisterCommonTypes.h"
 #include "library/profile/UserProfileInstaller.h"
+#include "library/quests/installers/RegisterQuestTypes.h"
 #include "library/save/SaveSystemInstaller.h"
 #include "sdk/ads/RegisterAdsSdkTypes.h"
 #include "sdk/ads/TestAdNetwork.h"
@@ -109,6 +111,8 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<Core::Scenes::SplashScreen>("SplashScreen");
     registry.RegisterComponent<Core::Scenes::SceneLoadProgressBar>("SceneLoadProgressBar");
     registry.RegisterAsset<ApplicationSettingsAsset>("ApplicationSettings");
+    TorvaneCommon::Quest::RegisterQuestTypes(registry);
+    Showcase::RegisterShowcaseTypes(registry);
 }
 
 void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
@@ -154,6 +158,8 @@ void RegisterGameInstallers(Engine::ProjectContext& project) {
     installers.Register<Installers::LoadingSceneInstaller>("LoadingSceneInstaller");
     installers.Register<Integration::RemoteConfig::RemoteConfigInstaller>("RemoteConfigInstaller");
     installers.Register<Installers::GameInstaller>("GameInstaller");
+    TorvaneCommon::Quest::RegisterQuestInstallers(installers);
+    Showcase::RegisterShowcaseInstallers(installers);
 }
 
 }  // namespace Larkspindle
