@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticleBurst.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
@@ -30,6 +31,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.RegisterComponent<LayoutElement>("LayoutElement");
     registry.RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
     registry.RegisterComponent<RectMask2D>("RectMask2D");
+    registry.RegisterComponent<UiParticleBurst>("UiParticleBurst");
     registry.RegisterAsset<SpriteAtlas>("SpriteAtlas");
 }
 

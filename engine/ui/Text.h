@@ -19,6 +19,12 @@ class Text : public Graphic {
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    /// Draws with the bold cut of the font.
+    bool bold = false;
+    /// A copy of the glyphs drawn first, offset by `shadowOffset` canvas units, in this colour
+    /// (times the text's alpha); a zero alpha draws none. Keeps captions readable on any scene.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vector2 shadowOffset{0.0f, -4.0f};
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
@@ -36,6 +42,9 @@ class Text : public Graphic {
         fields.Field("fontSize", &Text::fontSize);
         fields.Field("alignment", &Text::alignment);
         fields.Field("wrap", &Text::wrap);
+        fields.Field("bold", &Text::bold);
+        fields.Field("shadowColor", &Text::shadowColor);
+        fields.Field("shadowOffset", &Text::shadowOffset);
     }
 
   private:
@@ -45,6 +54,7 @@ class Text : public Graphic {
         int pixelSize = 0;
         int wrapWidth = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
+        bool bold = false;
         friend bool operator==(const RenderKey&, const RenderKey&) = default;
     };
     RenderKey CurrentKey() const;
