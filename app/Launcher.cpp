@@ -132,11 +132,7 @@ int Launch(const LaunchOptions& options) {
     windowed.AddRenderWorld();
     try {
         StartFirstScene(runtime, scenes, options);
-        if (options.autoplay) {
-            StartAutoplay(runtime, options);
-        } else {
-            StartEndScreenStandIn(runtime);
-        }
+        if (options.autoplay) StartAutoplay(runtime, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;

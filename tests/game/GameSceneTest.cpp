@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
-#include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/LevelController.h"
 #include "game/level/Stage.h"
 #include "game/presentation/camera/CameraController.h"
@@ -14,6 +15,10 @@
 #include "game/throwing/BezieControll.h"
 #include "game/throwing/PlayerAnimation.h"
 #include "game/throwing/ProjectilePhysics.h"
+#include "game/ui/hud/CoinsCountView.h"
+#include "game/ui/screens/EndScreen.h"
+#include "game/ui/screens/RestartScreen.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/engine/support/TempFolder.h"
 
 using Bowling::LevelController;
@@ -41,6 +46,16 @@ class GameSceneTest : public testing::Test {
         const auto& screen = game->GetRuntime().GetScreen();
         const float x = screen.width / 2.0f;
         Drag({x, screen.height * 0.2f}, {x, screen.height * 0.3f});
+    }
+
+    /// A finger tap on the middle of `button`.
+    void Tap(const Engine::Button& button) {
+        auto& input = game->GetRuntime().GetModule<Engine::InputSystem>();
+        const auto& rect = dynamic_cast<const Engine::RectTransform&>(button.GetTransform());
+        const Engine::Vector2 at = rect.GetWorldRect().Center();
+        input.Enqueue({0, Engine::PointerSample::Phase::Down, at});
+        input.Enqueue({0, Engine::PointerSample::Phase::Up, at});
+        game->RunFrames(1);
     }
 
     void Drag(Engine::Vector2 from, Engine::Vector2 to) {
@@ -96,21 +111,43 @@ TEST_F(GameSceneTest, AStraightDragThrowsTheBallIntoTheRackAndWinsTheOneStageLev
     EXPECT_EQ(controller->CurrentLevelState(), LevelState::Win);
 }
 
-TEST_F(GameSceneTest, WithoutEndScreensAWinMovesOnAndALossRestartsByItself) {
-    Larkspindle::StartEndScreenStandIn(game->GetRuntime());
+TEST_F(GameSceneTest, AWinWaitsOnTheEndOverlayUntilNextLevelIsPressedAndPaysTwentyCoins) {
+    auto* manager = Bowling::UIManager::Instance.Get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->CurrentScreen(), nullptr);
+    EXPECT_EQ(manager->CurrentScreen()->GetScreenType(), Bowling::ScreenType::Menu);
     ThrowStraight();
-    for (int second = 0; second < 15 && controller->LastCompletedLevel() == 0; ++second) {
+    EXPECT_EQ(manager->CurrentScreen()->GetScreenType(), Bowling::ScreenType::Game)
+        << "the drag switched to the game overlay";
+    for (int second = 0; second < 15 && controller->CurrentLevelState() == LevelState::Run; ++second) {
         game->RunFrames(60);
     }
-    ASSERT_EQ(controller->LastCompletedLevel(), 1) << "the win led on to the next level";
-    EXPECT_EQ(controller->CurrentLevelState(), LevelState::Run);
-    EXPECT_EQ(controller->CurrentStages().size(), 2u);
+    ASSERT_EQ(controller->CurrentLevelState(), LevelState::Win);
+    game->RunFrames(300);
+    auto* end = dynamic_cast<Bowling::EndScreen*>(manager->CurrentScreen());
+    ASSERT_NE(end, nullptr) << "the end overlay is up";
+    EXPECT_EQ(controller->LastCompletedLevel(), 0) << "nothing moves on by itself";
 
-    controller->SetCurrentLevelState(LevelState::Lose);
-    states.clear();
-    game->RunFrames(90);
-    EXPECT_EQ(states, (std::vector{LevelState::Run, LevelState::Spawn})) << "restarted";
-    EXPECT_EQ(controller->LastCompletedLevel(), 1);
-    EXPECT_EQ(controller->CurrentStageNumber(), 0);
+    auto& counter = *scene->FindObjectOfType<Bowling::CoinsCountView>();
+    const int coinsBefore = counter.Count();
+    Tap(*end->nextLevelButton);
+    EXPECT_FALSE(end->nextLevelButton->IsInteractable()) << "next level cannot be pressed twice";
+    game->RunFrames(60 * 4);
+    EXPECT_EQ(controller->LastCompletedLevel(), 1) << "the press led on to the next level";
+    EXPECT_EQ(manager->CurrentScreen()->GetScreenType(), Bowling::ScreenType::Menu);
+    EXPECT_EQ(counter.Count(), coinsBefore + 20);
     EXPECT_FALSE(game->GetRuntime().IsQuitRequested()) << "a person's game never ends by itself";
+}
+
+TEST_F(GameSceneTest, ALossWaitsOnTheDeadOverlayAndItsRestartButtonRebuildsTheLevel) {
+    auto* manager = Bowling::UIManager::Instance.Get();
+    controller->SetCurrentLevelState(LevelState::Lose);
+    game->RunFrames(240);
+    auto* dead = dynamic_cast<Bowling::RestartScreen*>(manager->CurrentScreen());
+    ASSERT_NE(dead, nullptr);
+    EXPECT_EQ(controller->CurrentLevelState(), LevelState::Lose) << "no restart by itself";
+    states.clear();
+    Tap(*dead->restartButton);
+    EXPECT_EQ(states, (std::vector{LevelState::Run, LevelState::Spawn})) << "restarted";
+    EXPECT_EQ(manager->CurrentScreen()->GetScreenType(), Bowling::ScreenType::Menu);
 }
