@@ -26,6 +26,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_option("--ads", options.ads, "test-ad network behaviour")
         ->check(CLI::IsMember({"fill", "nofill", "fail"}));
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_flag("--mute", options.mute, "play without sound");
+    cli.add_option("--screenshots", options.screenshotsDir,
+                   "write a PNG into this folder each time the overlay changes or a caption appears");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

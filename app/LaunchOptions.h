@@ -22,6 +22,8 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::string ads = "fill";  // test-ad network: fill, nofill or fail
     bool verbose = false;
+    bool mute = false;  // no sound even where there is an audio device
+    std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

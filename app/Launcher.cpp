@@ -8,8 +8,10 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
+#include "app/ScreenshotDirector.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -130,6 +132,14 @@ int Launch(const LaunchOptions& options) {
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
     windowed.AddRenderWorld();
+    // Only a person's game in real time is heard: headless and screenshot runs step faster.
+    const bool audible = windowed.IsOpen() && !options.mute && options.screenshotFile.empty() &&
+                         options.screenshotsDir.empty();
+    runtime.AddModule(std::make_unique<Engine::AudioSystem>(
+        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds", audible));
+    if (windowed.IsOpen() && !options.screenshotsDir.empty()) {
+        runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));
+    }
     try {
         StartFirstScene(runtime, scenes, options);
         if (options.autoplay) StartAutoplay(runtime, options);

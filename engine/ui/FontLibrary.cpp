@@ -44,10 +44,17 @@ int FontLibrary::LineHeight(int pixelSize, bool bold) {
 }
 
 std::shared_ptr<ImageData> FontLibrary::Render(const std::string& text, int pixelSize,
-                                               int wrapWidth, LineAlign align, bool bold) {
+                                               int wrapWidth, LineAlign align, bool bold,
+                                               int outline) {
     if (text.empty()) return nullptr;
     TTF_Font* font = FontFor(pixelSize, bold);
     if (!font) return nullptr;
+    // The outline is a state of the shared font: set for this picture only.
+    struct OutlineScope {
+        TTF_Font* font;
+        ~OutlineScope() { TTF_SetFontOutline(font, 0); }
+    } outlineScope{font};
+    TTF_SetFontOutline(font, std::max(0, outline));
     TTF_SetFontWrappedAlign(font, align == LineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == LineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                : TTF_WRAPPED_ALIGN_RIGHT);

@@ -33,9 +33,10 @@ class FontLibrary {
 
     /// White text with coverage in alpha (rows bottom-up), wrapped at `wrapWidth` pixels (0: only
     /// at line breaks); nullptr for an empty text or when the font cannot be opened.
-    /// `bold` uses the bold cut.
+    /// `bold` uses the bold cut; `outline` pixels render the glyphs' outline instead, a picture
+    /// `outline` pixels larger on every side.
     std::shared_ptr<ImageData> Render(const std::string& text, int pixelSize, int wrapWidth,
-                                      LineAlign align, bool bold = false);
+                                      LineAlign align, bool bold = false, int outline = 0);
     /// Height in pixels of one line at `pixelSize`, 0 when the font cannot be opened.
     int LineHeight(int pixelSize, bool bold = false);
 
