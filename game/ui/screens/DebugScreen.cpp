@@ -1,6 +1,8 @@
 #include "game/ui/screens/DebugScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -73,11 +75,24 @@ void DebugScreen::ResetToStart() {
         // Written at once, so that a quit right after the reset does not bring the old state back.
         preferences->Save();
     }
-    if (sceneManager) sceneManager->LoadScene(0);
+    LoadSceneSoon([](Engine::SceneManager& scenes) { scenes.LoadScene(0); });
 }
 
 void DebugScreen::OpenShowcase() {
-    if (sceneManager && sceneManager->CanLoad(ShowcaseScene)) sceneManager->LoadScene(ShowcaseScene);
+    if (!sceneManager || !sceneManager->CanLoad(ShowcaseScene)) return;
+    LoadSceneSoon([](Engine::SceneManager& scenes) { scenes.LoadScene(ShowcaseScene); });
+}
+
+// A click arrives while the event system still walks the pressed object's handlers; the scene
+// they live in must outlive that walk, so the load is asked for from the frame's tween pass,
+// where the scene manager holds it until the frame ends.
+void DebugScreen::LoadSceneSoon(std::function<void(Engine::SceneManager&)> load) {
+    if (!sceneManager) return;
+    Engine::SceneManager* scenes = sceneManager;
+    GetRuntime()
+        .GetModule<Engine::TweenManager>()
+        .DelayedCall(0.0f, [scenes, load = std::move(load)] { load(*scenes); })
+        ->SetIgnoreTimeScale(true);
 }
 
 }  // namespace Bowling

@@ -1,0 +1,141 @@
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/haptics/TapticBroker.h"
+#include "game/ui/hud/TimerCircle.h"
+#include "game/ui/screens/DebugScreen.h"
+#include "game/ui/screens/EndScreen.h"
+#include "game/ui/screens/MenuScreen.h"
+#include "game/ui/screens/RestartScreen.h"
+#include "game/ui/screens/SettingButton.h"
+#include "game/ui/hud/CoinsCountView.h"
+#include "tests/game/ui/support/SceneFixture.h"
+
+using Bowling::LevelState;
+using Bowling::ScreenType;
+
+namespace {
+
+class OverlaysTest : public GameTests::SceneFixture {};
+
+bool Shown(const Engine::Handle<Engine::Button>& button) {
+    return button && button->GetGameObject().IsActiveInHierarchy();
+}
+
+}  // namespace
+
+TEST_F(OverlaysTest, WithoutARewardedVideoTheDeadOverlayOffersOnlyRestartAndNeverRestartsByItself) {
+    Load();
+    controller->SetCurrentLevelState(LevelState::Lose);
+    game->RunFrames(1);
+    auto& dead = Find<Bowling::RestartScreen>();
+    ASSERT_EQ(Showing(), ScreenType::Dead);
+    EXPECT_EQ(dead.percentText->GetText(), "0%");
+    EXPECT_FALSE(Shown(dead.continueByAdsButton));
+    EXPECT_FALSE(Shown(dead.progressBarButton));
+    EXPECT_FALSE(dead.timerCircle->GetGameObject().IsActiveInHierarchy()) << "no countdown";
+    EXPECT_TRUE(Shown(dead.restartButton));
+    EXPECT_TRUE(dead.restartButton->IsInteractable());
+    RunSeconds(10.0f);
+    EXPECT_EQ(controller->CurrentLevelState(), LevelState::Lose) << "no restart by itself";
+    EXPECT_EQ(Showing(), ScreenType::Dead);
+}
+
+TEST_F(OverlaysTest, HidingTheDeadOverlayDisablesItsButtons) {
+    Load();
+    controller->SetCurrentLevelState(LevelState::Lose);
+    game->RunFrames(1);
+    auto& dead = Find<Bowling::RestartScreen>();
+    Tap(*dead.restartButton);
+    EXPECT_EQ(Showing(), ScreenType::Menu);
+    EXPECT_FALSE(dead.restartButton->GetInteractable());
+    EXPECT_FALSE(dead.continueByAdsButton->GetInteractable());
+}
+
+TEST_F(OverlaysTest, TheEndOverlayNamesTheWonLevelAndItsNextButtonWorksOnce) {
+    Load(2);
+    controller->SetCurrentLevelState(LevelState::Win);
+    game->RunFrames(1);
+    auto& end = Find<Bowling::EndScreen>();
+    ASSERT_EQ(Showing(), ScreenType::End);
+    EXPECT_EQ(end.levelText->GetText(), "LEVEL 3");
+    EXPECT_EQ(end.rewardCoinsCount->GetText(), "20");
+    Tap(*end.nextLevelButton);
+    Tap(*end.nextLevelButton);
+    RunSeconds(2.5f);
+    EXPECT_EQ(controller->LastCompletedLevel(), 2) << "the move on waits three seconds";
+    RunSeconds(1.0f);
+    EXPECT_EQ(controller->LastCompletedLevel(), 3) << "one press, one level";
+    EXPECT_EQ(Find<Bowling::CoinsCountView>().Count(), 20);
+    RunSeconds(5.0f);
+    EXPECT_EQ(controller->LastCompletedLevel(), 3);
+}
+
+TEST_F(OverlaysTest, TheSettingsRowShowsTheVibrationToggleWhichFlipsTheSavedSwitch) {
+    Load();
+    auto& menu = Find<Bowling::MenuScreen>();
+    ASSERT_EQ(Showing(), ScreenType::Menu);
+    auto& vibro = *menu.settingButtons.front();
+    EXPECT_FALSE(vibro.GetButton()->GetInteractable()) << "the row starts closed";
+    Tap(*menu.settingsButton);
+    EXPECT_TRUE(menu.InSettings());
+    EXPECT_TRUE(vibro.GetButton()->GetInteractable());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(menu.settingsInImage->IsEnabled());
+    EXPECT_TRUE(menu.settingsOutImage->IsEnabled());
+
+    Tap(*menu.vibroButton);
+    EXPECT_TRUE(Bowling::TapticBroker::TaptickDisabled);
+    EXPECT_EQ(menu.vibroImage->spriteName, menu.vibroOnSprite) << "the icon of a disabled switch";
+    auto& store = game->GetRuntime().GetModule<Engine::PreferenceStore>();
+    EXPECT_NE(store.GetString("Progress").find("\"_vibroDisabled\":1"), std::string::npos);
+    Tap(*menu.vibroButton);
+    EXPECT_FALSE(Bowling::TapticBroker::TaptickDisabled);
+    EXPECT_EQ(menu.vibroImage->spriteName, menu.vibroOffSprite);
+    EXPECT_NE(store.GetString("Progress").find("\"_vibroDisabled\":0"), std::string::npos);
+
+    Tap(*menu.settingsButton);
+    EXPECT_FALSE(menu.InSettings());
+    EXPECT_FALSE(vibro.GetButton()->GetInteractable()) << "the closed row does not react";
+}
+
+TEST_F(OverlaysTest, TheDebugOverlayHidesTheInterfaceAndSkipsLevels) {
+    Load();
+    auto& debug = Find<Bowling::DebugScreen>();
+    EXPECT_FALSE(debug.debugPanel->IsActiveSelf());
+    EXPECT_FALSE(debug.showcaseButton->GetGameObject().IsActiveSelf())
+        << "no showcase scene in this build";
+    Tap(*debug.debugButton);
+    ASSERT_TRUE(debug.debugPanel->IsActiveSelf());
+    auto* label = debug.hideUiButton->GetGameObject().GetComponentInChildren<Engine::Text>();
+    EXPECT_EQ(label->GetText(), "HIDE UI");
+
+    Tap(*debug.hideUiButton);
+    EXPECT_EQ(label->GetText(), "SHOW UI");
+    EXPECT_EQ(Showing(), ScreenType::None);
+    EXPECT_FALSE(Find<Bowling::CoinsCountView>().GetGameObject().IsActiveSelf());
+    Tap(*debug.hideUiButton);
+    EXPECT_EQ(label->GetText(), "HIDE UI");
+    EXPECT_EQ(Showing(), ScreenType::Menu);
+    EXPECT_TRUE(Find<Bowling::CoinsCountView>().GetGameObject().IsActiveSelf());
+
+    Tap(*debug.nextLevelButton);
+    EXPECT_EQ(controller->LastCompletedLevel(), 1);
+    Tap(*debug.closeButton);
+    EXPECT_FALSE(debug.debugPanel->IsActiveSelf());
+}
+
+TEST_F(OverlaysTest, ResetToStartForgetsTheSavedStateAndReloadsTheFirstScene) {
+    Load(4);
+    auto& debug = Find<Bowling::DebugScreen>();
+    Tap(*debug.debugButton);
+    Tap(*debug.resetToStartButton);
+    game->RunFrames(3);
+    scene = game->GetRuntime().GetActiveScene();
+    auto* fresh = scene->FindObjectOfType<Bowling::LevelController>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->LastCompletedLevel(), 0);
+    const std::string stored =
+        game->GetRuntime().GetModule<Engine::PreferenceStore>().GetString("Progress");
+    EXPECT_NE(stored.find("\"_currentlevel\":0"), std::string::npos) << "a fresh record: " << stored;
+}
