@@ -5,25 +5,11 @@
 
 namespace Engine {
 
-namespace {
-
-RectTransform* LaidOutChild(Transform* child) {
-    auto* rect = dynamic_cast<RectTransform*>(child);
-    if (!rect || !rect->GetGameObject().IsActiveSelf()) return nullptr;
-    if (const auto* element = rect->GetComponent<LayoutElement>();
-        element && element->IsEnabled() && element->ignoreLayout) {
-        return nullptr;
-    }
-    return rect;
-}
-
-}  // namespace
-
 float HorizontalLayoutGroup::GetPreferredWidth() const {
     float width = padding.Horizontal();
     int count = 0;
     for (Transform* child : GetTransform().GetChildren()) {
-        if (const RectTransform* rect = LaidOutChild(child)) {
+        if (const RectTransform* rect = LayoutElement::LaidOutChild(child)) {
             width += rect->GetRect().width;
             ++count;
         }
@@ -41,7 +27,7 @@ void HorizontalLayoutGroup::Arrange() {
     float left = padding.left + (freeWidth > 0.0f ? freeWidth * align.x : 0.0f);
     const float middle = (padding.bottom + area.height - padding.top) * 0.5f;
     for (Transform* each : GetTransform().GetChildren()) {
-        RectTransform* child = LaidOutChild(each);
+        RectTransform* child = LayoutElement::LaidOutChild(each);
         if (!child) continue;
         const Rect own = child->GetRect();
         // Children sit on the group's bottom-left corner.

@@ -20,6 +20,7 @@
 #include "game/ui/screens/RestartScreen.h"
 #include "game/ui/screens/UIManager.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/game/ui/support/SceneFixture.h"
 
 using Bowling::LevelController;
 using Bowling::LevelState;
@@ -48,15 +49,7 @@ class GameSceneTest : public testing::Test {
         Drag({x, screen.height * 0.2f}, {x, screen.height * 0.3f});
     }
 
-    /// A finger tap on the middle of `button`.
-    void Tap(const Engine::Button& button) {
-        auto& input = game->GetRuntime().GetModule<Engine::InputSystem>();
-        const auto& rect = dynamic_cast<const Engine::RectTransform&>(button.GetTransform());
-        const Engine::Vector2 at = rect.GetWorldRect().Center();
-        input.Enqueue({0, Engine::PointerSample::Phase::Down, at});
-        input.Enqueue({0, Engine::PointerSample::Phase::Up, at});
-        game->RunFrames(1);
-    }
+    void Tap(const Engine::Button& button) { GameTests::TapButton(*game, button); }
 
     void Drag(Engine::Vector2 from, Engine::Vector2 to) {
         auto& input = game->GetRuntime().GetModule<Engine::InputSystem>();

@@ -18,6 +18,16 @@
 
 namespace GameTests {
 
+/// A finger tap on the middle of `button`, then one frame of `game`.
+inline void TapButton(Larkspindle::HeadlessGame& game, const Engine::Button& button) {
+    auto& input = game.GetRuntime().GetModule<Engine::InputSystem>();
+    const auto& rect = dynamic_cast<const Engine::RectTransform&>(button.GetTransform());
+    const Engine::Vector2 at = rect.GetWorldRect().Center();
+    input.Enqueue({0, Engine::PointerSample::Phase::Down, at});
+    input.Enqueue({0, Engine::PointerSample::Phase::Up, at});
+    game.RunFrames(1);
+}
+
 /// The shipped game scene with its interface, headless, on a fresh data folder; `level` picks
 /// the (zero-based) level the saved progress starts on.
 class SceneFixture : public testing::Test {
@@ -42,15 +52,7 @@ class SceneFixture : public testing::Test {
 
     void RunSeconds(float seconds) { game->RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    /// A finger tap on the middle of `button`, then one frame.
-    void Tap(const Engine::Button& button) {
-        auto& input = game->GetRuntime().GetModule<Engine::InputSystem>();
-        const auto& rect = dynamic_cast<const Engine::RectTransform&>(button.GetTransform());
-        const Engine::Vector2 at = rect.GetWorldRect().Center();
-        input.Enqueue({0, Engine::PointerSample::Phase::Down, at});
-        input.Enqueue({0, Engine::PointerSample::Phase::Up, at});
-        game->RunFrames(1);
-    }
+    void Tap(const Engine::Button& button) { TapButton(*game, button); }
 
     /// The shown overlay's type, None when nothing is shown.
     Bowling::ScreenType Showing() const {
