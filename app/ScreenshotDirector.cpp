@@ -49,8 +49,8 @@ std::string ScreenshotDirector::FileName(std::int64_t frame, const std::string& 
 }
 
 void ScreenshotDirector::Schedule(const std::string& what) {
-    // The game overlay is caught while the finger still bends the aim.
-    const int settle = what == "game" ? AimFrames : SettleFrames;
+    // The game overlay is caught while the finger still bends the aim, the coins mid-flight.
+    const int settle = what == "game" ? AimFrames : what == "end-coins" ? FlightFrames : SettleFrames;
     pending_.emplace_back(runtime_.GetTime().FrameCount() + settle, what);
 }
 

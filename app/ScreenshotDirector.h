@@ -27,6 +27,8 @@ class ScreenshotDirector : public Engine::RuntimeModule {
     static constexpr int SettleFrames = 15;
     /// Frames between the switch to the game overlay and its picture.
     static constexpr int AimFrames = 6;
+    /// Frames between the press of next level and the picture of the coins on their way.
+    static constexpr int FlightFrames = 55;
 
     /// Writes into `folder` (created when missing); `runtime` outlives the director.
     ScreenshotDirector(Engine::Runtime& runtime, std::filesystem::path folder);
