@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -9,9 +10,31 @@
 
 namespace Engine {
 
+namespace {
+
+/// Whether the machine has anything to play sound on: sound cards, or a sound server's socket.
+/// Asking the audio drivers on a machine without either makes them print errors of their own.
+bool HasAudioOutput() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    if (fs::exists("/dev/snd", error)) return true;
+    if (const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR")) {
+        const fs::path folder(runtimeDir);
+        return fs::exists(folder / "pulse" / "native", error) || fs::exists(folder / "pipewire-0", error);
+    }
+    return false;
+}
+
+}  // namespace
+
 AudioSystem::AudioSystem(Log& log, std::filesystem::path soundsFolder, bool enabled)
     : log_(log), folder_(std::move(soundsFolder)) {
     if (!enabled) return;
+    if (!HasAudioOutput()) {
+        log_.Info("sound: no sound card or sound server, playing silently");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Info("sound: no audio ({}), playing silently", SDL_GetError());
         return;
