@@ -137,8 +137,12 @@ int Launch(const LaunchOptions& options) {
                          options.screenshotsDir.empty();
     runtime.AddModule(std::make_unique<Engine::AudioSystem>(
         runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds", audible));
-    if (windowed.IsOpen() && !options.screenshotsDir.empty()) {
-        runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));
+    if (!options.screenshotsDir.empty()) {
+        if (windowed.IsOpen()) {
+            runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));
+        } else {
+            runtime.GetLog().Info("--screenshots needs a window: no pictures in a headless run");
+        }
     }
     try {
         StartFirstScene(runtime, scenes, options);
