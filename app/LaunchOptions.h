@@ -20,7 +20,8 @@ struct LaunchOptions {
     std::string screenshotFile;
     int windowWidth = 540;
     int windowHeight = 960;
-    std::string ads = "fill";  // test-ad network: fill, nofill or fail
+    std::string ads = "fill";    // test-ad network: fill, nofill, fail or late
+    std::string remoteSettings;  // remote settings document: a file or an address
     bool verbose = false;
     bool mute = false;  // no sound even where there is an audio device
     std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption

@@ -57,7 +57,9 @@ GameRun RunGame(const EngineTests::TempFolder& folder, std::vector<std::string> 
 TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     LaunchOptions options;
     EXPECT_EQ(Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--frames", "120",
-                     "--scene", "Game", "--window", "720x1280", "--mute", "--screenshots", "shots"},
+                     "--scene", "Game", "--window", "720x1280", "--ads", "late",
+                     "--remote-settings", "http://127.0.0.1:8080/settings.json", "--mute",
+                     "--screenshots", "shots"},
                     options),
               std::nullopt);
     EXPECT_TRUE(options.headless);
@@ -67,6 +69,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(options.sceneName, "Game");
     EXPECT_EQ(options.windowWidth, 720);
     EXPECT_EQ(options.windowHeight, 1280);
+    EXPECT_EQ(options.ads, "late");
+    EXPECT_EQ(options.remoteSettings, "http://127.0.0.1:8080/settings.json");
     EXPECT_TRUE(options.mute);
     EXPECT_EQ(options.screenshotsDir, "shots");
 
@@ -75,6 +79,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seed.has_value());  // unseeded: the generator draws its own seed
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_EQ(defaults.ads, "fill");
+    EXPECT_TRUE(defaults.remoteSettings.empty());
     EXPECT_FALSE(defaults.mute);
     EXPECT_TRUE(defaults.screenshotsDir.empty());
 }
