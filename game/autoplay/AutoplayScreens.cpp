@@ -9,6 +9,7 @@
 #include "game/ui/screens/EndScreen.h"
 #include "game/ui/screens/RestartScreen.h"
 #include "game/ui/screens/UIManager.h"
+#include "sdk/ads/TestAdOverlay.h"
 
 namespace Bowling {
 
@@ -57,7 +58,26 @@ void AutoplayScreens::Update() {
     Look();
 }
 
+bool AutoplayScreens::WatchAd() {
+    auto* ad = GetRuntime().GetPersistentScene().FindObjectOfType<Sdk::TestAdOverlay>();
+    if (!ad) return false;
+    const std::string countdown = ad->GetCountdownText();
+    const bool over = countdown == "Reward earned" || countdown == "Ad over" ||
+                      ad->GetFormat() == Sdk::TestAdOverlay::Format::AdvertiserPage;
+    Engine::Button* close = ad->GetCloseButton();
+    if (!over || !close || !Pressable(close)) {
+        seenFrames_ = 0;
+        return true;
+    }
+    if (++seenFrames_ >= readFrames) {
+        seenFrames_ = 0;
+        Tap(*close);
+    }
+    return true;
+}
+
 void AutoplayScreens::Look() {
+    if (WatchAd()) return;
     UIManager* manager = UIManager::Instance.Get();
     BaseScreen* screen = manager ? manager->CurrentScreen() : nullptr;
     if (!screen || !screen->GetGameObject().IsActiveInHierarchy()) {

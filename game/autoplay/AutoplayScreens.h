@@ -19,7 +19,7 @@ class LevelController;
 /// The unattended player's hands on the overlays: it waits for the screen it needs and taps
 /// its buttons with the pointer events a finger makes. On the end overlay it presses next
 /// level; on the dead overlay it revives once per attempt when the revive button is offered,
-/// and restarts otherwise. Before each press that would start a new attempt it asks whether to
+/// and restarts otherwise. An ad it watches to the end and then closes. Before each press that would start a new attempt it asks whether to
 /// go on, so a run can stop after its planned attempts.
 class AutoplayScreens : public Engine::Component {
   public:
@@ -43,6 +43,8 @@ class AutoplayScreens : public Engine::Component {
     enum class Waiting { Nothing, Revive };
 
     bool FindController();
+    /// Closes a test ad once it has been watched to its end; true while one is on the screen.
+    bool WatchAd();
     void Look();
     void LookAtDead();
     void Tap(Engine::Button& button);

@@ -30,7 +30,7 @@ TEST(WindowedAutoplay, PlaysALevelToTheEndOverlayPressesNextAndBanksTheReward) {
     const auto shots = folder / "shots";
     const std::string command = std::string("'") + LARKSPINDLE_APP_PATH + "' --assets '" +
                                 LARKSPINDLE_ASSETS_DIR + "' --data-dir '" + data.string() +
-                                "' --autoplay --levels 2 --skill 1 --seed 3 --window 270x480 --frames 720" +
+                                "' --autoplay --levels 2 --skill 1 --seed 3 --window 270x480 --frames 720 --ads nofill" +
                                 " --report '" + (folder / "report.jsonl").string() +
                                 "' --screenshots '" + shots.string() + "' > '" +
                                 (folder / "out.txt").string() + "' 2>&1";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GameServices.h"
 #include "app/HeadlessGame.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -31,7 +32,11 @@ namespace {
 class GameSceneTest : public testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 3);
+        // No ad fills: these tests follow the level, not the ads between levels.
+        Larkspindle::GameServiceOptions services;
+        services.ads = "nofill";
+        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 3,
+                                                           services);
         stateLog = LevelController::OnLevelStateChanged.Subscribe(
             [this](LevelState state) { states.push_back(state); });
         game->LoadScene("Game");

@@ -12,12 +12,15 @@
 #include "game/ui/hud/CoinsCountView.h"
 #include "game/ui/hud/CoinsUiSpawner.h"
 #include "game/ui/sound/GameSounds.h"
+#include "integration/ads/WatchAdsController.h"
 
 namespace Bowling {
 
-void EndScreen::Construct(LevelController& controller, PlayerProgressContainer& container) {
+void EndScreen::Construct(LevelController& controller, PlayerProgressContainer& container,
+                          Integration::Ads::WatchAdsController& ads) {
     levelController = &controller;
     playerProgressContainer = &container;
+    adsController = &ads;
 }
 
 void EndScreen::Awake() {
@@ -59,7 +62,14 @@ void EndScreen::OnCoinArrived(int count) {
 }
 
 void EndScreen::RunAdStep() {
-    if (levelController) levelController->NextLevel();
+    if (!levelController) return;
+    if (adsController && adsController->IsInterstitialAwailable()) {
+        LevelController* controller = levelController;
+        // Whatever the ad's outcome, the game moves on.
+        adsController->ShowInterstitialAwaitable([controller](bool) { controller->NextLevel(); });
+        return;
+    }
+    levelController->NextLevel();
 }
 
 }  // namespace Bowling

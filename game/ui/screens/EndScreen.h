@@ -10,6 +10,10 @@ class Button;
 class Text;
 }  // namespace Engine
 
+namespace Integration::Ads {
+class WatchAdsController;
+}
+
 namespace Bowling {
 
 class CoinsCountView;
@@ -41,15 +45,16 @@ class EndScreen : public BaseScreen {
         fields.Field("rewardCoins", &EndScreen::rewardCoins);
     }
 
-    /// Injection: the level flow and the progress record.
-    void Construct(LevelController& controller, PlayerProgressContainer& container);
+    /// Injection: the level flow, the progress record and the ads' pacing.
+    void Construct(LevelController& controller, PlayerProgressContainer& container,
+                   Integration::Ads::WatchAdsController& ads);
 
     /// Wires the next-level button and shows the reward.
     void Awake() override;
     /// Enables the next-level button, shows the won level's number and the reward.
     void Show() override;
-    /// The next-level press: pays the reward coins one by one, then moves on after
-    /// `AdStepDelay` seconds.
+    /// The next-level press: pays the reward coins one by one, then after `AdStepDelay` seconds
+    /// moves on, behind an interstitial when one may be shown.
     virtual void NextLevel();
 
   private:
@@ -58,6 +63,7 @@ class EndScreen : public BaseScreen {
 
     LevelController* levelController = nullptr;
     PlayerProgressContainer* playerProgressContainer = nullptr;
+    Integration::Ads::WatchAdsController* adsController = nullptr;
     std::vector<Engine::Subscription> subscriptions_;
 };
 

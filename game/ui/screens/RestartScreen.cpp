@@ -9,10 +9,15 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelController.h"
 #include "game/ui/hud/TimerCircle.h"
+#include "integration/ads/WatchAdsController.h"
 
 namespace Bowling {
 
-void RestartScreen::Construct(LevelController& controller) { levelController = &controller; }
+void RestartScreen::Construct(LevelController& controller,
+                              Integration::Ads::WatchAdsController& ads) {
+    levelController = &controller;
+    adsService = &ads;
+}
 
 void RestartScreen::Awake() {
     if (restartButton) {
@@ -23,7 +28,9 @@ void RestartScreen::Awake() {
     }
 }
 
-bool RestartScreen::IsRewardedAvailable() const { return false; }
+bool RestartScreen::IsRewardedAvailable() const {
+    return adsService && adsService->IsRewardedAwailable();
+}
 
 void RestartScreen::SetAdButtonsInteractable(bool interactable) {
     for (const auto& button : {continueByAdsButton, progressBarButton}) {
@@ -78,10 +85,36 @@ void RestartScreen::Hide(std::function<void()> onComplete) {
 
 void RestartScreen::WatchRewarded() {
     SetAdButtonsInteractable(false);
+    if (!adsService) return;
+    // The game clock stands still while the video plays, and the countdown with it.
+    Engine::Time& time = GetRuntime().GetTime();
+    time.SetTimeScale(0.0f);
+    Engine::Handle<RestartScreen> self = this;
+    LevelController* controller = levelController;
+    adsService->ShowRewardedAwaitable([self, controller, &time](bool rewarded) {
+        time.SetTimeScale(1.0f);
+        if (rewarded) {
+            if (controller) controller->Continue();
+            return;
+        }
+        if (RestartScreen* screen = self.Get()) screen->SetAdButtonsInteractable(true);
+    });
 }
 
 void RestartScreen::Restart() {
-    if (levelController) levelController->Restart();
+    if (!levelController) return;
+    // One restart per loss: a second press, or the countdown running out while the
+    // interstitial plays, would build the level twice.
+    if (restartButton) restartButton->SetInteractable(false);
+    SetAdButtonsInteractable(false);
+    if (timerCircle) timerCircle->Stop();
+    if (adsService && adsService->IsInterstitialAwailable()) {
+        LevelController* controller = levelController;
+        // Whatever the ad's outcome, the level is built again.
+        adsService->ShowInterstitialAwaitable([controller](bool) { controller->Restart(); });
+        return;
+    }
+    levelController->Restart();
 }
 
 }  // namespace Bowling

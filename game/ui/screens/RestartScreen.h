@@ -10,6 +10,10 @@ class Button;
 class Text;
 }  // namespace Engine
 
+namespace Integration::Ads {
+class WatchAdsController;
+}
+
 namespace Bowling {
 
 class LevelController;
@@ -40,8 +44,8 @@ class RestartScreen : public BaseScreen {
         fields.Field("waitTimer", &RestartScreen::waitTimer);
     }
 
-    /// Injection: the level flow.
-    void Construct(LevelController& controller);
+    /// Injection: the level flow and the ads' pacing.
+    void Construct(LevelController& controller, Integration::Ads::WatchAdsController& ads);
 
     /// Wires the restart and the two revive buttons.
     void Awake() override;
@@ -52,7 +56,8 @@ class RestartScreen : public BaseScreen {
 
     /// The revive: a rewarded video with the game clock stopped; success continues the level.
     void WatchRewarded();
-    /// Rebuilds the level (the restart button and the countdown's end).
+    /// Rebuilds the level (the restart button and the countdown's end), behind an interstitial
+    /// when one may be shown.
     void Restart();
 
   private:
@@ -61,6 +66,7 @@ class RestartScreen : public BaseScreen {
     void SetAdButtonsInteractable(bool interactable);
 
     LevelController* levelController = nullptr;
+    Integration::Ads::WatchAdsController* adsService = nullptr;
     std::vector<Engine::Subscription> subscriptions_;
 };
 

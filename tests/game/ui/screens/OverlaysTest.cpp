@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +12,7 @@
 #include "game/ui/screens/RestartScreen.h"
 #include "game/ui/screens/SettingButton.h"
 #include "game/ui/hud/CoinsCountView.h"
+#include "sdk/ads/TestAdOverlay.h"
 #include "tests/game/ui/support/SceneFixture.h"
 
 using Bowling::LevelState;
@@ -138,4 +142,101 @@ TEST_F(OverlaysTest, ResetToStartForgetsTheSavedStateAndReloadsTheFirstScene) {
     const std::string stored =
         game->GetRuntime().GetModule<Engine::PreferenceStore>().GetString("Progress");
     EXPECT_NE(stored.find("\"_currentlevel\":0"), std::string::npos) << "a fresh record: " << stored;
+}
+
+namespace {
+
+/// The dead overlay over the test-ad network in `mode`, shown once a rewarded video has loaded.
+class DeadOverlayAdsTest : public GameTests::SceneFixture {
+  protected:
+    Bowling::RestartScreen& Lose(const std::string& mode) {
+        Load(0, mode);
+        RunSeconds(1.0f);  // the test ads load
+        stateLog = Bowling::LevelController::OnLevelStateChanged.Subscribe(
+            [this](LevelState state) { states.push_back(state); });
+        controller->SetCurrentLevelState(LevelState::Lose);
+        states.clear();
+        game->RunFrames(1);
+        return Find<Bowling::RestartScreen>();
+    }
+    bool AdShowing() {
+        return game->GetRuntime().GetPersistentScene().FindObjectOfType<Sdk::TestAdOverlay>() !=
+               nullptr;
+    }
+    /// Runs frames until `done` holds, at most `seconds`.
+    template <class Done>
+    bool RunUntil(Done done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !done(); ++frame) {
+            game->RunFrames(1);
+        }
+        return done();
+    }
+
+    std::vector<LevelState> states;
+    Engine::Subscription stateLog;
+};
+
+}  // namespace
+
+TEST_F(DeadOverlayAdsTest, WithARewardedVideoItOffersTheReviveAndTheRestartComesBackLater) {
+    auto& dead = Lose("fill");
+    EXPECT_TRUE(Shown(dead.continueByAdsButton));
+    EXPECT_TRUE(Shown(dead.progressBarButton));
+    EXPECT_TRUE(dead.timerCircle->GetGameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(dead.continueByAdsButton->IsInteractable());
+    EXPECT_FALSE(Shown(dead.restartButton)) << "hidden at first";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Shown(dead.restartButton));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Shown(dead.restartButton)) << "back after 1.6 s";
+    EXPECT_TRUE(dead.restartButton->IsInteractable());
+}
+
+TEST_F(DeadOverlayAdsTest, TheCountdownRestartsByItselfExactlyAsTheRestartButtonWould) {
+    for (const bool pressed : {false, true}) {
+        auto& dead = Lose("fill");
+        if (pressed) {
+            RunSeconds(2.0f);
+            Tap(*dead.restartButton);
+            Tap(*dead.restartButton);  // a second press changes nothing
+        } else {
+            RunSeconds(4.8f);
+            EXPECT_TRUE(states.empty()) << "still counting";
+            RunSeconds(0.3f);
+        }
+        EXPECT_TRUE(AdShowing()) << "an interstitial comes first (pressed: " << pressed << ")";
+        ASSERT_TRUE(RunUntil([&] { return !states.empty(); }, 10.0f));
+        EXPECT_EQ(states, (std::vector{LevelState::Run, LevelState::Spawn})) << "one restart";
+        RunSeconds(6.0f);
+        EXPECT_EQ(states.size(), 2u) << "and only one (pressed: " << pressed << ")";
+        TearDown();
+        data.~TempFolder();
+        new (&data) EngineTests::TempFolder();
+    }
+}
+
+TEST_F(DeadOverlayAdsTest, AWatchedReviveStopsTheGameClockThenContinuesTheLevel) {
+    auto& dead = Lose("fill");
+    Tap(*dead.continueByAdsButton);
+    EXPECT_FALSE(dead.continueByAdsButton->IsInteractable());
+    EXPECT_FALSE(dead.progressBarButton->IsInteractable());
+    EXPECT_FLOAT_EQ(game->GetRuntime().GetTime().TimeScale(), 0.0f);
+    RunSeconds(4.0f);
+    EXPECT_EQ(dead.timerCircle->_text->GetText(), "4") << "the countdown stands still meanwhile";
+    ASSERT_TRUE(RunUntil([&] { return !states.empty(); }, 10.0f));
+    EXPECT_EQ(states, (std::vector{LevelState::Reborn}));
+    EXPECT_FLOAT_EQ(game->GetRuntime().GetTime().TimeScale(), 1.0f);
+    EXPECT_EQ(Showing(), ScreenType::Menu);
+}
+
+TEST_F(DeadOverlayAdsTest, AFailedReviveRestoresTheClockAndTheButtonsAndTheCountdownGoesOn) {
+    auto& dead = Lose("fail");
+    ASSERT_TRUE(dead.continueByAdsButton->IsInteractable()) << "failing shows still load";
+    Tap(*dead.continueByAdsButton);
+    ASSERT_TRUE(RunUntil([&] { return dead.continueByAdsButton->IsInteractable(); }, 10.0f));
+    EXPECT_TRUE(dead.progressBarButton->IsInteractable());
+    EXPECT_FLOAT_EQ(game->GetRuntime().GetTime().TimeScale(), 1.0f);
+    EXPECT_TRUE(states.empty()) << "no revive";
+    ASSERT_TRUE(RunUntil([&] { return !states.empty(); }, 12.0f)) << "the countdown ran out";
+    EXPECT_EQ(states.back(), LevelState::Spawn);
 }

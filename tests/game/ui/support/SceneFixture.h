@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameServices.h"
 #include "app/HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -29,16 +30,20 @@ inline void TapButton(Larkspindle::HeadlessGame& game, const Engine::Button& but
 }
 
 /// The shipped game scene with its interface, headless, on a fresh data folder; `level` picks
-/// the (zero-based) level the saved progress starts on.
+/// the (zero-based) level the saved progress starts on, `ads` how the test-ad network answers
+/// (no fill unless a test is about ads).
 class SceneFixture : public testing::Test {
   protected:
-    void Load(int level = 0) {
+    void Load(int level = 0, const std::string& ads = "nofill") {
         if (level > 0) {
             std::ofstream(data.Path() / "prefs.json")
                 << R"({"Progress": {"type": "string", "value": "{\"_currentlevel\":)" << level
                 << R"(}"}})";
         }
-        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 3);
+        Larkspindle::GameServiceOptions services;
+        services.ads = ads;
+        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 3,
+                                                           services);
         game->LoadScene("Game");
         game->RunFrames(2);
         scene = game->GetRuntime().GetActiveScene();
