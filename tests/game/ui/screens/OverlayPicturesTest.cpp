@@ -32,7 +32,7 @@ class OverlayPicturesTest : public GameTests::SceneFixture {
         std::string error;
         window = Engine::Window::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no OpenGL 3.3 core context: " << error;
-        Load();
+        Load(0, ads);
         auto& world = game->GetRuntime().GetModule<Engine::RenderWorld>();
         auto gl = std::make_unique<Engine::GlRenderBackend>(window);
         backend = gl.get();
@@ -66,6 +66,16 @@ class OverlayPicturesTest : public GameTests::SceneFixture {
 
     std::shared_ptr<Engine::Window> window;
     Engine::GlRenderBackend* backend = nullptr;
+    std::string ads = "nofill";
+};
+
+/// The same with test ads that fill, so the dead overlay offers a revive.
+class RevivePictureTest : public OverlayPicturesTest {
+  protected:
+    void SetUp() override {
+        ads = "fill";
+        OverlayPicturesTest::SetUp();
+    }
 };
 
 bool IsWhite(const Engine::Color& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; }
@@ -96,4 +106,15 @@ TEST_F(OverlayPicturesTest, TheMenuShowsTheSettingsRowAndTheDebugPanelOpensOverE
     const auto debugPixels = Picture("debug");
     const Engine::Color panel = At(debugPixels, 0.21f, 0.5f);
     EXPECT_LT(panel.r + panel.g + panel.b, 0.8f) << "the dark debug panel";
+}
+
+TEST_F(RevivePictureTest, TheReviveOfferShowsAnOrangeCountdownAndReviveButtonBelowThePanel) {
+    RunSeconds(1.0f);  // the test ads load
+    controller->SetCurrentLevelState(LevelState::Lose);
+    RunSeconds(2.0f);
+    const auto pixels = Picture("dead-revive");
+    const Engine::Color ring = At(pixels, 0.592f, 0.6f);
+    EXPECT_GT(ring.r, ring.b + 0.4f) << "the countdown's orange ring";
+    const Engine::Color revive = At(pixels, 0.25f, 0.735f);
+    EXPECT_GT(revive.r, revive.b + 0.4f) << "the orange revive button";
 }
