@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/HeadlessGame.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/log/Log.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/ui/hud/ResourceWidgetDataProvider.h"
@@ -100,4 +102,17 @@ TEST_F(ResourceWidgetTest, TheProviderGivesTheLowerCasedIconAndBalanceAndReports
     EXPECT_EQ(icon.GetSprite(), data.Icon);
     view.UpdateView(1234);
     EXPECT_EQ(label.GetText(), "1234") << "plain, ungrouped";
+}
+
+TEST(ProjectBindings, TheProjectContextHandsOutTheSharedAtlasContainerWithItsPlaceholder) {
+    EngineTests::TempFolder data;
+    Larkspindle::HeadlessGame game(LARKSPINDLE_ASSETS_DIR, data.Path(), 1);
+    auto& project = game.GetRuntime().GetModule<Engine::ProjectContext>();
+    project.EnsureInstalled();
+    auto& container = project.GetContainer();
+    auto& atlases = container.Resolve<SpriteAtlasesContainer>();
+    EXPECT_EQ(&atlases, &container.Resolve<SpriteAtlasesContainer>()) << "one for the project";
+    EXPECT_FALSE(atlases.GetSprite("coin")->placeholder);
+    EXPECT_TRUE(atlases.GetSprite("keys_icon")->placeholder);
+    EXPECT_TRUE(container.HasBinding<Bowling::ResourceWidgetDataProvider>());
 }
