@@ -11,6 +11,7 @@
 #include "game/presentation/haptics/TapticBroker.h"
 #include "game/ui/hud/CoinsCountView.h"
 #include "game/ui/hud/CoinsUiSpawner.h"
+#include "game/ui/screens/InterstitialStep.h"
 #include "game/ui/sound/GameSounds.h"
 #include "integration/ads/WatchAdsController.h"
 
@@ -63,13 +64,8 @@ void EndScreen::OnCoinArrived(int count) {
 
 void EndScreen::RunAdStep() {
     if (!levelController) return;
-    if (adsController && adsController->IsInterstitialAwailable()) {
-        LevelController* controller = levelController;
-        // Whatever the ad's outcome, the game moves on.
-        adsController->ShowInterstitialAwaitable([controller](bool) { controller->NextLevel(); });
-        return;
-    }
-    levelController->NextLevel();
+    LevelController* controller = levelController;
+    RunAfterInterstitial(adsController, [controller] { controller->NextLevel(); });
 }
 
 }  // namespace Bowling

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelController.h"
 #include "game/ui/hud/TimerCircle.h"
+#include "game/ui/screens/InterstitialStep.h"
 #include "integration/ads/WatchAdsController.h"
 
 namespace Bowling {
@@ -108,13 +109,8 @@ void RestartScreen::Restart() {
     if (restartButton) restartButton->SetInteractable(false);
     SetAdButtonsInteractable(false);
     if (timerCircle) timerCircle->Stop();
-    if (adsService && adsService->IsInterstitialAwailable()) {
-        LevelController* controller = levelController;
-        // Whatever the ad's outcome, the level is built again.
-        adsService->ShowInterstitialAwaitable([controller](bool) { controller->Restart(); });
-        return;
-    }
-    levelController->Restart();
+    LevelController* controller = levelController;
+    RunAfterInterstitial(adsService, [controller] { controller->Restart(); });
 }
 
 }  // namespace Bowling
