@@ -12,6 +12,7 @@
 #include "game/ui/announcers/BaseAnnouncer.h"
 #include "game/ui/screens/EndScreen.h"
 #include "game/ui/screens/UIManager.h"
+#include "sdk/ads/TestAdOverlay.h"
 
 namespace Larkspindle {
 
@@ -79,6 +80,8 @@ void ScreenshotDirector::OnFrameEnd() {
             Watch(name, caption->GetGameObject().IsActiveInHierarchy(), shown_[name]);
         }
     }
+    Watch("ad", runtime_.GetPersistentScene().FindObjectOfType<Sdk::TestAdOverlay>() != nullptr,
+          shown_["ad"]);
     const std::int64_t next = runtime_.GetTime().FrameCount() + 1;
     auto due = std::find_if(pending_.begin(), pending_.end(),
                             [&](const auto& entry) { return entry.first <= next; });

@@ -19,7 +19,7 @@ class BaseAnnouncer;
 namespace Larkspindle {
 
 /// Photographs a run for reviewers: a PNG in one folder each time the shown overlay changes,
-/// each time a caption appears and when the reward coins fly, a moment later so the picture
+/// each time a caption appears, when the reward coins fly and when an ad is shown, a moment later so the picture
 /// shows what a player sees. Files are named by frame and what they show ("000412-end.png").
 class ScreenshotDirector : public Engine::RuntimeModule {
   public:
