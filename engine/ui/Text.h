@@ -9,9 +9,10 @@ namespace Engine {
 
 class FontLibrary;
 
-/// A caption or counter: UTF-8 text in DejaVu Sans, placed in its rectangle by `alignment`,
-/// wrapped at the rectangle's width when `wrap` is on. Rendered into pixels only when the
-/// text, its size in pixels or its wrapping width changes; the colour tints those pixels.
+/// A caption or counter: UTF-8 text in DejaVu Sans or its bold face, placed in its rectangle by
+/// `alignment`, wrapped at the rectangle's width when `wrap` is on. Rendered into pixels only
+/// when the text, its face, its size in pixels or its wrapping width changes; the colour tints
+/// those pixels.
 class Text : public Graphic {
   public:
     std::string text;

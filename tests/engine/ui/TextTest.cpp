@@ -123,3 +123,15 @@ TEST(Text, TheBoldCutInksMoreAndAnOutlineDrawsALargerCopyUnderTheGlyphs) {
     EXPECT_FLOAT_EQ(shadow.color.a, 0.5f);
     EXPECT_FLOAT_EQ(border.color.r, 0.8f);
 }
+
+TEST(Text, TheBoldFaceRendersHeavierGlyphsAndRendersAgainWhenSwitched) {
+    UiTestScene ui;
+    Text& label = AddText(ui, 0, 0, 400, 100, "CLAIM");
+    const auto regular = label.GetRenderedImage();
+    ASSERT_TRUE(regular);
+    label.bold = true;
+    const auto bold = label.GetRenderedImage();
+    ASSERT_TRUE(bold);
+    EXPECT_NE(bold, regular);
+    EXPECT_GT(OpaquePixels(*bold), OpaquePixels(*regular) * 11 / 10) << "bold strokes are wider";
+}

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/haptics/TapticBroker.h"
@@ -107,8 +109,6 @@ TEST_F(OverlaysTest, TheDebugOverlayHidesTheInterfaceAndSkipsLevels) {
     Load();
     auto& debug = Find<Bowling::DebugScreen>();
     EXPECT_FALSE(debug.debugPanel->IsActiveSelf());
-    EXPECT_FALSE(debug.showcaseButton->GetGameObject().IsActiveSelf())
-        << "no showcase scene in this build";
     Tap(*debug.debugButton);
     ASSERT_TRUE(debug.debugPanel->IsActiveSelf());
     auto* label = debug.hideUiButton->GetGameObject().GetComponentInChildren<Engine::Text>();
@@ -127,6 +127,24 @@ TEST_F(OverlaysTest, TheDebugOverlayHidesTheInterfaceAndSkipsLevels) {
     EXPECT_EQ(controller->LastCompletedLevel(), 1);
     Tap(*debug.closeButton);
     EXPECT_FALSE(debug.debugPanel->IsActiveSelf());
+}
+
+TEST_F(OverlaysTest, TheShowcaseButtonOpensTheLibraryShowcaseScene) {
+    Load();
+    // The showcase reads the application's facts, which the launcher provides.
+    Engine::ApplicationSettings settings;
+    settings.dataFolder = data.Path();
+    settings.headless = true;
+    auto& runtime = game->GetRuntime();
+    runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
+        settings, runtime.GetLog(), runtime.GetModule<Engine::MainThreadQueue>()));
+    auto& debug = Find<Bowling::DebugScreen>();
+    ASSERT_TRUE(debug.showcaseButton->GetGameObject().IsActiveSelf()) << "the scene exists";
+    Tap(*debug.debugButton);
+    Tap(*debug.showcaseButton);
+    game->RunFrames(3);
+    ASSERT_NE(game->GetRuntime().GetActiveScene(), nullptr);
+    EXPECT_EQ(game->GetRuntime().GetActiveScene()->GetName(), Bowling::DebugScreen::ShowcaseScene);
 }
 
 TEST_F(OverlaysTest, ResetToStartForgetsTheSavedStateAndReloadsTheFirstScene) {
