@@ -37,6 +37,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
             return Engine::WindowEventScript::Parse(text, problem) ? std::string() : problem;
         });
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_flag("--mute", options.mute, "play without sound");
+    cli.add_option("--screenshots", options.screenshotsDir,
+                   "write a PNG into this folder each time the overlay changes or a caption appears");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

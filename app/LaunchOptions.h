@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::string remoteSettings;  // remote settings document: a file or an address
     std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
+    bool mute = false;  // no sound even where there is an audio device
+    std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

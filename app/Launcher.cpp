@@ -8,8 +8,10 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
+#include "app/ScreenshotDirector.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -147,13 +149,21 @@ int Launch(const LaunchOptions& options) {
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
     StartIntegrationsAfterFirstScene(runtime);
     windowed.AddRenderWorld();
+    // Only a person's game in real time is heard: headless and screenshot runs step faster.
+    const bool audible = windowed.IsOpen() && !options.mute && options.screenshotFile.empty() &&
+                         options.screenshotsDir.empty();
+    runtime.AddModule(std::make_unique<Engine::AudioSystem>(
+        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds", audible));
+    if (!options.screenshotsDir.empty()) {
+        if (windowed.IsOpen()) {
+            runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));
+        } else {
+            runtime.GetLog().Info("--screenshots needs a window: no pictures in a headless run");
+        }
+    }
     try {
         StartFirstScene(runtime, scenes, options);
-        if (options.autoplay) {
-            StartAutoplay(runtime, options);
-        } else {
-            StartEndScreenStandIn(runtime);
-        }
+        if (options.autoplay) StartAutoplay(runtime, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
