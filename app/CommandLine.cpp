@@ -41,6 +41,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
                  "let unattended and frame-limited runs contact outside services");
     cli.add_flag("--no-ad-tracking", options.noAdTracking,
                  "refuse ad tracking: analytics get no advertising identifier");
+    cli.add_flag("--mute", options.mute, "play without sound");
+    cli.add_option("--screenshots", options.screenshotsDir,
+                   "write a PNG into this folder each time the overlay changes or a caption appears");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -26,6 +26,8 @@ struct LaunchOptions {
     bool verbose = false;
     bool online = false;  // unattended and frame-limited runs make outside requests only with this
     bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
+    bool mute = false;  // no sound even where there is an audio device
+    std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

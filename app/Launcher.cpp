@@ -8,12 +8,14 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
+#include "app/ScreenshotDirector.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "app/scenes/SceneType.h"
 #include "app/settings/ApplicationSettingsAsset.h"
 #include "app/shutdown/QuitOnSignal.h"
 #include "app/shutdown/ShutDownGame.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -103,27 +105,21 @@ Engine::SceneManager& AddSceneModules(Engine::Runtime& runtime, const LaunchOpti
     return scenes;
 }
 
-// The unattended player (or the end-screen stand-in) joins the game scene when the start-up
-// chain reaches it, a few frames into the run, or at once when the run starts there.
-Engine::Subscription StartPlayInGameScene(Engine::Runtime& runtime, Engine::SceneManager& scenes,
-                                          const LaunchOptions& options) {
+// The unattended player joins the game scene when the start-up chain reaches it, a few frames
+// into the run, or at once when the run starts there.
+Engine::Subscription StartAutoplayInGameScene(Engine::Runtime& runtime, Engine::SceneManager& scenes,
+                                              const LaunchOptions& options) {
     const std::string game(Core::Scenes::SceneName(Core::Scenes::SceneType::Game));
-    auto start = [&runtime, &options] {
-        if (options.autoplay) {
-            StartAutoplay(runtime, options);
-        } else {
-            StartEndScreenStandIn(runtime);
-        }
-    };
     if (Engine::Scene* active = runtime.GetActiveScene(); active && active->GetName() == game) {
-        start();
+        StartAutoplay(runtime, options);
         return {};
     }
     return scenes.SceneLoaded.Subscribe(
-        [game, start, started = false](Engine::Scene& scene, Engine::LoadSceneMode) mutable {
+        [&runtime, &options, game, started = false](Engine::Scene& scene,
+                                                     Engine::LoadSceneMode) mutable {
             if (started || scene.GetName() != game) return;
             started = true;
-            start();
+            StartAutoplay(runtime, options);
         });
 }
 
@@ -190,11 +186,23 @@ int Launch(const LaunchOptions& options) {
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
     StartIntegrationsAfterFirstScene(runtime);
     windowed.AddRenderWorld();
+    // Only a person's game in real time is heard: headless and screenshot runs step faster.
+    const bool audible = windowed.IsOpen() && !options.mute && options.screenshotFile.empty() &&
+                         options.screenshotsDir.empty();
+    runtime.AddModule(std::make_unique<Engine::AudioSystem>(
+        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds", audible));
+    if (!options.screenshotsDir.empty()) {
+        if (windowed.IsOpen()) {
+            runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));
+        } else {
+            runtime.GetLog().Info("--screenshots needs a window: no pictures in a headless run");
+        }
+    }
     // After the window: it replaces the handlers the window library installed.
     runtime.AddModule(std::make_unique<QuitOnSignal>(runtime));
-    Engine::Subscription playStart;
+    Engine::Subscription autoplayStart;
     try {
-        playStart = StartPlayInGameScene(runtime, scenes, options);
+        if (options.autoplay) autoplayStart = StartAutoplayInGameScene(runtime, scenes, options);
         StartFirstScene(runtime, scenes, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());

@@ -8,6 +8,8 @@
 #include "engine/remote_settings/RemoteSettings.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "game/ui/hud/ResourceWidgetDataProvider.h"
+#include "game/ui/hud/SpriteAtlasesContainer.h"
 #include "integration/ads/AdsInstaller.h"
 #include "integration/analytics/networks/FirebaseService.h"
 #include "integration/analytics/parameters/CommonParametersProvider.h"
@@ -20,6 +22,7 @@
 #include "integration/remote_config/LocalSettings.h"
 #include "integration/remote_config/RemoteSettingsHandler.h"
 #include "library/geolocation/GeolocationManager.h"
+#include "library/profile/BaseUserProfileModel.h"
 #include "library/save/DataContainer.h"
 
 namespace Installers {
@@ -28,6 +31,9 @@ using namespace Integration::Analytics;
 
 void ProjectMonoInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Core::Scenes::SceneLoader>().AsSingle();
+    container.Bind<Core::Atlases::SpriteAtlasesContainer>()
+        .FromResource("SpriteAtlasesContainer")
+        .AsSingle();
     container.Bind<Core::MonoEventsBroadcaster>()
         .FromComponentInNewPrefabResource("MonoEventsBroadcaster")
         .AsSingle()
@@ -46,6 +52,7 @@ void ProjectMonoInstaller::InstallBindings(Engine::DiContainer& container) {
                                  Engine::IDisposable>()
         .AsSingle()
         .NonLazy();
+    container.Bind<Bowling::ResourceWidgetDataProvider>().AsTransient();
     container.Bind<EventFlusher>().AsTransient();
     container.Bind<EventBuffer>().AsTransient();
     container.BindInterfacesAndSelfTo<Integration::RemoteConfig::RemoteSettingsHandler>().AsSingle();

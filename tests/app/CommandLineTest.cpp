@@ -59,7 +59,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--frames", "120",
                      "--scene", "Game", "--window", "720x1280", "--ads", "late",
                      "--remote-settings", "http://127.0.0.1:8080/settings.json", "--window-events",
-                     "300:focus-lost,360:focus-gained", "--online", "--no-ad-tracking"},
+                     "300:focus-lost,360:focus-gained", "--mute", "--screenshots", "shots", "--online",
+                     "--no-ad-tracking"},
                     options),
               std::nullopt);
     EXPECT_TRUE(options.online);
@@ -74,6 +75,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(options.ads, "late");
     EXPECT_EQ(options.remoteSettings, "http://127.0.0.1:8080/settings.json");
     EXPECT_EQ(options.windowEvents, "300:focus-lost,360:focus-gained");
+    EXPECT_TRUE(options.mute);
+    EXPECT_EQ(options.screenshotsDir, "shots");
 
     LaunchOptions defaults;
     EXPECT_EQ(Parse({}, defaults), std::nullopt);
@@ -84,6 +87,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_FALSE(defaults.noAdTracking);
     EXPECT_EQ(defaults.ads, "fill");
     EXPECT_TRUE(defaults.remoteSettings.empty());
+    EXPECT_FALSE(defaults.mute);
+    EXPECT_TRUE(defaults.screenshotsDir.empty());
 }
 
 TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {

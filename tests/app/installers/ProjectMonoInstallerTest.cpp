@@ -11,6 +11,8 @@
 #include "app/scenes/SceneLoader.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/resources/Resources.h"
+#include "game/ui/hud/ResourceWidgetDataProvider.h"
+#include "game/ui/hud/SpriteAtlasesContainer.h"
 #include "integration/ads/AdsService.h"
 #include "integration/ads/IAdsAdapter.h"
 #include "integration/analytics/networks/FirebaseService.h"
@@ -69,6 +71,8 @@ TEST(ProjectMonoInstaller, TransientBindingsGiveTwoObjectsAndTheOthersOne) {
     EXPECT_TRUE(Distinct<FirebaseService>(project));
     EXPECT_TRUE(Distinct<EventBuffer>(project));
     EXPECT_TRUE(Distinct<EventFlusher>(project));
+    EXPECT_TRUE(Distinct<Bowling::ResourceWidgetDataProvider>(project));
+    EXPECT_FALSE(Distinct<Core::Atlases::SpriteAtlasesContainer>(project));
     EXPECT_FALSE(Distinct<Core::Scenes::SceneLoader>(project));
     EXPECT_FALSE(Distinct<Core::MonoEventsBroadcaster>(project));
     EXPECT_FALSE(Distinct<Integration::Ads::IAdsAdapter>(project));
