@@ -26,6 +26,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_option("--ads", options.ads, "test-ad network behaviour")
         ->check(CLI::IsMember({"fill", "nofill", "fail"}));
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_flag("--balance", options.balance,
+                 "throw the autoplay at every stage template and report how often each is cleared");
+    cli.add_option("--throws", options.balanceThrows, "balancing: throws per stage template")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

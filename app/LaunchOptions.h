@@ -22,6 +22,8 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::string ads = "fill";  // test-ad network: fill, nofill or fail
     bool verbose = false;
+    bool balance = false;  // throw the autoplay at every stage template and report per stage
+    int balanceThrows = 20;  // balancing: throws per stage template
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run
