@@ -6,13 +6,13 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "bench/ThrowBenchParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
@@ -22,47 +22,20 @@
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/resources/Json.h"
 #include "engine/resources/Resources.h"
-#include "game/level/Stage.h"
 #include "game/targets/enemies/Ragdoll.h"
-#include "game/throwing/BezieControll.h"
 
 namespace {
 
-constexpr float TickSeconds = 0.02f;
-constexpr const char* RackStage = "Stages/Stage_01";
+using ThrowBench::AssetsRoot;
+using ThrowBench::ReadJson;
+
+constexpr const char* RackStage = ThrowBench::HeavyStage;
 constexpr const char* BenchStage = "Stages/ThreeFigures";
 
 /// Figures of the bench stage, by stage position: one in the ball's way, two beside the lane.
 const std::vector<Engine::Vector3> FigureSpots{{0.0f, 0.0f, 36.0f}, {-3.0f, 0.0f, 40.0f},
                                               {3.0f, 0.0f, 40.0f}};
-
-std::filesystem::path AssetsRoot() {
-    const char* overridden = std::getenv("LARKSPINDLE_ASSETS");
-    return overridden && *overridden ? overridden : LARKSPINDLE_ASSETS_DIR;
-}
-
-Engine::Json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return Engine::Json::parse(in);
-}
-
-/// Pin positions of the ten-pin rack, in stage coordinates.
-std::vector<Engine::Vector3> PinPositions() {
-    const Engine::Json stage = ReadJson(AssetsRoot() / (std::string(RackStage) + ".json"));
-    std::vector<Engine::Vector3> positions;
-    for (const auto& child : stage["template"]["children"]) {
-        if (child["name"] != "Skittles") continue;
-        const auto& rack = child["position"];
-        for (const auto& pin : child["children"]) {
-            const auto& at = pin["position"];
-            positions.emplace_back(rack[0].get<float>() + at[0].get<float>(), at[1].get<float>(),
-                                   rack[2].get<float>() + at[2].get<float>());
-        }
-    }
-    return positions;
-}
 
 /// A copy of the shipped assets whose first level is the rack with three figures.
 struct BenchAssets {
@@ -107,22 +80,12 @@ struct GameRun {
 
     /// Releases the default straight throw and runs until the verdict; returns the ticks taken.
     int ThrowToVerdict() {
-        const Engine::Time& time = game->GetRuntime().GetTime();
-        Engine::Scene& scene = *game->GetRuntime().GetActiveScene();
-        auto* aiming = scene.FindObjectOfType<Bowling::BezieControll>();
-        bool verdict = false;
-        auto done = Bowling::Stage::OnStageCompleted.Subscribe([&](Bowling::Stage& stage) {
-            verdict = true;
-            fallen = stage.FallenSkittles();
-        });
-        const double start = time.GameTime();
-        Bowling::BezieControll::OnShot.Invoke(true, aiming->GetStartBezieCurve());
-        while (!verdict && time.GameTime() - start < 30.0) game->RunFrames(1);
+        const int ticks = ThrowBench::ThrowToVerdict(*game, fallen);
         figuresDown = 0;
-        for (auto* ragdoll : scene.FindObjectsOfType<Bowling::Ragdoll>()) {
+        for (auto* ragdoll : game->GetRuntime().GetActiveScene()->FindObjectsOfType<Bowling::Ragdoll>()) {
             figuresDown += ragdoll->InRagdoll() ? 1 : 0;
         }
-        return static_cast<int>((time.GameTime() - start) / TickSeconds);
+        return ticks;
     }
 };
 
@@ -141,7 +104,9 @@ struct BareWorld {
         Engine::GameObject& floor = scene.CreateGameObject("Floor");
         floor.GetTransform().SetPosition({0.0f, -0.25f, 55.0f});
         floor.AddComponent<Engine::BoxCollider>().SetSize({16.0f, 0.5f, 110.0f});
-        for (const Engine::Vector3& position : PinPositions()) AddPin(position);
+        for (const Engine::Vector3& position : ThrowBench::PinPositions(RackStage)) {
+            ThrowBench::AddBarePin(scene, position);
+        }
         const auto skeleton = resources.LoadTemplate("Figures/Humanoid");
         for (const Engine::Vector3& spot : FigureSpots) {
             Engine::GameObject& figure = resources.Instantiate(*skeleton);
@@ -160,24 +125,8 @@ struct BareWorld {
         physics.Refresh();
     }
 
-    void AddPin(const Engine::Vector3& position) {
-        Engine::GameObject& pin = scene.CreateGameObject("Pin");
-        pin.GetTransform().SetPosition(position);
-        auto& capsule = pin.AddComponent<Engine::CapsuleCollider>();
-        capsule.SetRadius(0.27f);
-        capsule.SetHeight(1.5f);
-        capsule.SetCenter({0.0f, 0.75f, 0.0f});
-        pin.AddComponent<Engine::Rigidbody>().SetMass(4.0f);
-    }
-
     /// Drives the ball straight down the lane at throwing speed for `ticks` physics ticks.
-    void Roll(int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            Engine::Transform& at = ball->GetTransform();
-            at.SetPosition(at.GetPosition() + Engine::Vector3(0.0f, 0.0f, 20.0f * TickSeconds));
-            physics.OnPhysicsTick(TickSeconds);
-        }
-    }
+    void Roll(int ticks) { ThrowBench::RollBall(*ball, physics, ticks); }
 };
 
 int ticksOfAGameThrow = 0;
