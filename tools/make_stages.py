@@ -127,8 +127,8 @@ STAGES = [
     # Sleepers sprawled across the lane: a ball that runs into one slows down and stops short.
     ("Stage_21", triangle(2), 36.0, 0.0, [
         lying("Figures/EnemySleeper", "Sleeper", 0.0, AT + 24.0, 0.0),
-        lying("Figures/EnemySleeper", "Sleeper (1)", -2.25, AT + 23.0, 10.0),
-        lying("Figures/EnemySleeper", "Sleeper (2)", 2.25, AT + 22.0, -10.0),
+        lying("Figures/EnemySleeper", "Sleeper (1)", -2.23, AT + 23.0, 10.0),
+        lying("Figures/EnemySleeper", "Sleeper (2)", 2.23, AT + 22.0, -10.0),
     ]),
     # Flower carts leave a narrow gap right of the middle; the ball bounces off them.
     ("Stage_22", triangle(3), 38.0, 0.6, [
