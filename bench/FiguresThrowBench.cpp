@@ -34,8 +34,8 @@ constexpr const char* RackStage = ThrowBench::HeavyStage;
 constexpr const char* BenchStage = "Stages/ThreeFigures";
 
 /// Figures of the bench stage, by stage position: one in the ball's way, two beside the lane.
-const std::vector<Engine::Vector3> FigureSpots{{0.0f, 0.0f, 36.0f}, {-3.0f, 0.0f, 40.0f},
-                                              {3.0f, 0.0f, 40.0f}};
+const std::vector<Engine::Vector3> FigureSpots{
+    {0.0f, 0.0f, 36.0f}, {-3.0f, 0.0f, 40.0f}, {3.0f, 0.0f, 40.0f}};
 
 /// A copy of the shipped assets whose first level is the rack with three figures.
 struct BenchAssets {
@@ -45,13 +45,15 @@ struct BenchAssets {
     BenchAssets() {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
-        std::filesystem::copy(AssetsRoot(), root / "assets", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(AssetsRoot(), root / "assets",
+                              std::filesystem::copy_options::recursive);
         Engine::Json stage = ReadJson(AssetsRoot() / (std::string(RackStage) + ".json"));
         for (size_t i = 0; i < FigureSpots.size(); ++i) {
             const Engine::Vector3& at = FigureSpots[i];
-            stage["template"]["children"].push_back(
-                {{"instance", "Figures/Enemy"}, {"name", "Figure " + std::to_string(i)},
-                 {"position", {at.x, at.y, at.z}}, {"rotation", {0, 180, 0}}});
+            stage["template"]["children"].push_back({{"instance", "Figures/Enemy"},
+                                                     {"name", "Figure " + std::to_string(i)},
+                                                     {"position", {at.x, at.y, at.z}},
+                                                     {"rotation", {0, 180, 0}}});
         }
         std::ofstream(Assets() / (std::string(BenchStage) + ".json")) << stage.dump(2);
         Engine::Json catalogue = ReadJson(Assets() / "Settings/LevelsContainer.json");
@@ -82,7 +84,8 @@ struct GameRun {
     int ThrowToVerdict() {
         const int ticks = ThrowBench::ThrowToVerdict(*game, fallen);
         figuresDown = 0;
-        for (auto* ragdoll : game->GetRuntime().GetActiveScene()->FindObjectsOfType<Bowling::Ragdoll>()) {
+        for (auto* ragdoll :
+             game->GetRuntime().GetActiveScene()->FindObjectsOfType<Bowling::Ragdoll>()) {
             figuresDown += ragdoll->InRagdoll() ? 1 : 0;
         }
         return ticks;

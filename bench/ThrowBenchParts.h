@@ -53,7 +53,8 @@ inline std::vector<Engine::Vector3> PinPositions(const std::string& stagePath) {
 template <class Game>
 int ThrowToVerdict(Game& game, int& fallen) {
     const Engine::Time& time = game.GetRuntime().GetTime();
-    auto* aiming = game.GetRuntime().GetActiveScene()->template FindObjectOfType<Bowling::BezieControll>();
+    auto* aiming =
+        game.GetRuntime().GetActiveScene()->template FindObjectOfType<Bowling::BezieControll>();
     bool verdict = false;
     auto done = Bowling::Stage::OnStageCompleted.Subscribe([&](Bowling::Stage& stage) {
         verdict = true;

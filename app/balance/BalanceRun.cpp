@@ -38,12 +38,12 @@ void StartBalance(Engine::Runtime& runtime, const LaunchOptions& options) {
     std::vector<std::string> stages = StageTemplates(*generator->levelsContainer);
     Engine::GameObject& player = scene->CreateGameObject("Balance");
     player.AddComponent<Bowling::AutoPlayer>().skill = options.skill;
-    player.AddComponent<BalanceSession>().Configure(
-        std::move(stages), options.balanceThrows, *generator, options.reportFile,
-        [](const std::string& line) {
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-        });
+    player.AddComponent<BalanceSession>().Configure(std::move(stages), options.balanceThrows,
+                                                    *generator, options.reportFile,
+                                                    [](const std::string& line) {
+                                                        std::printf("%s\n", line.c_str());
+                                                        std::fflush(stdout);
+                                                    });
 }
 
 int BalanceFrameBudget(const LaunchOptions& options) {

@@ -35,8 +35,8 @@ class BalanceSession : public Engine::Component {
 
     /// Plays `throwsPerStage` throws at each of `stages` through `generator`'s level building;
     /// lines go to `sink`, and to `reportFile` when set.
-    void Configure(std::vector<std::string> stages, int throwsPerStage, Bowling::Generator& generator,
-                   const std::string& reportFile, LineSink sink);
+    void Configure(std::vector<std::string> stages, int throwsPerStage,
+                   Bowling::Generator& generator, const std::string& reportFile, LineSink sink);
     /// The stage template being played.
     const std::string& CurrentStage() const { return stages_.at(stageIndex_); }
 

@@ -46,7 +46,8 @@ float DistanceToSegment(const Engine::Vector3& point, const Engine::Vector3& a,
 }
 
 /// Whether the segment from `a` to `b` passes through `box`.
-bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b, const Engine::Bounds& box) {
+bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b,
+                     const Engine::Bounds& box) {
     const Engine::Vector3 low = box.Min();
     const Engine::Vector3 high = box.Max();
     const Engine::Vector3 along = b - a;

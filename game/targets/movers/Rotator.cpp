@@ -63,7 +63,8 @@ void Rotator::Animate(const Engine::Vector3& position) {
                                   -MaxTurn, MaxTurn);
     animator->SetFloat("Forward", turn > -5.0f && turn < 5.0f ? 10.0f : 0.0f);
     const float share = std::clamp(GetRuntime().GetTime().DeltaTime() * 10.0f, 0.0f, 1.0f);
-    animator->SetFloat(DirrectionId, Engine::Math::Lerp(animator->GetFloat(DirrectionId), turn, share));
+    animator->SetFloat(DirrectionId,
+                       Engine::Math::Lerp(animator->GetFloat(DirrectionId), turn, share));
 }
 
 void Rotator::Rotate() {

@@ -42,8 +42,8 @@ struct BalanceRun {
         options.balanceThrows = throws;
         options.reportFile = (folder / "balance.jsonl").string();
         Larkspindle::StartBalance(game.GetRuntime(), options);
-        for (int i = 0; i < Larkspindle::BalanceFrameBudget(options) &&
-                        !game.GetRuntime().IsQuitRequested();
+        for (int i = 0;
+             i < Larkspindle::BalanceFrameBudget(options) && !game.GetRuntime().IsQuitRequested();
              ++i) {
             game.RunFrames(1);
         }
@@ -89,7 +89,8 @@ TEST(Balance, TheSameSeedGivesTheSameReport) {
 TEST(Balance, TheStageListHoldsThePoolThenStagesOnlyHandMadeLevelsUse) {
     Bowling::LevelsContainer catalogue;
     catalogue.allStagesPath = {"Stages/B", "Stages/A"};
-    catalogue.levels = {Bowling::Level{{"Stages/A", "Stages/C"}}, Bowling::Level{{"Stages/C", "Stages/D"}}};
+    catalogue.levels = {Bowling::Level{{"Stages/A", "Stages/C"}},
+                        Bowling::Level{{"Stages/C", "Stages/D"}}};
     EXPECT_EQ(Larkspindle::StageTemplates(catalogue),
               (std::vector<std::string>{"Stages/B", "Stages/A", "Stages/C", "Stages/D"}));
 }

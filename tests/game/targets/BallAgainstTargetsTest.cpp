@@ -83,7 +83,8 @@ TEST(BallAgainstTargets, TheBallTurnsBackFromAPropThatFliesOffAndShedsItsDecorat
     shot.ZAfterHit(8);
     EXPECT_LT(shot.ball.physics->GetDirection().z, 0.0f);
     EXPECT_FALSE(flowers.IsActiveSelf());
-    EXPECT_GT(cart.GetComponent<Rigidbody>()->GetVelocity().z, 0.5f) << "pushed the way the ball flew";
+    EXPECT_GT(cart.GetComponent<Rigidbody>()->GetVelocity().z, 0.5f)
+        << "pushed the way the ball flew";
 }
 
 TEST(BallAgainstTargets, TheBallFliesOnThroughACrateAndThePinOnItIsHit) {
@@ -106,9 +107,9 @@ TEST(BallAgainstTargets, TheBallFliesOnThroughACrateAndThePinOnItIsHit) {
 
 TEST(BallAgainstTargets, AStruckLimbKnocksItsFigureDownAndSlowsTheBall) {
     Throw shot;
-    TargetsTest::Figure figure = shot.world.AddFigure(
-        {0, 0, TargetZ}, {{0, 0.5f, 0}, {0, 1.0f, 0}, {0, 1.5f, 0}},
-        [](TargetsTest::Figure& f) { f.ragdoll->radiusHit = 1.0f; });
+    TargetsTest::Figure figure =
+        shot.world.AddFigure({0, 0, TargetZ}, {{0, 0.5f, 0}, {0, 1.0f, 0}, {0, 1.5f, 0}},
+                             [](TargetsTest::Figure& f) { f.ragdoll->radiusHit = 1.0f; });
     shot.ZAfterHit(2);
     EXPECT_TRUE(figure.ragdoll->InRagdoll());
     EXPECT_TRUE(figure.bones[0]->OnRagdoll()) << "the limb at the ball's height was struck";

@@ -67,11 +67,11 @@ TEST(RagdollController, TheThrowRunsFromVAtTheBallToMinusVAtTheFarthestBone) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {0.0f, 2.0f, v},               // at the ball: the full velocity
-        {1.0f, 2.0f, Vector3(0.0f)},   // half the largest distance: nothing
-        {2.0f, 2.0f, -v},              // the farthest bone: against it
+        {0.0f, 2.0f, v},              // at the ball: the full velocity
+        {1.0f, 2.0f, Vector3(0.0f)},  // half the largest distance: nothing
+        {2.0f, 2.0f, -v},             // the farthest bone: against it
         {1.5f, 2.0f, -v * 0.5f},
-        {0.0f, 0.0f, v},               // every bone at the ball's spot: no spread to divide by
+        {0.0f, 0.0f, v},  // every bone at the ball's spot: no spread to divide by
     };
     for (const Case& c : cases) {
         const Vector3 force = RagdollController::BoneForce(v, c.distance, c.farthest);
@@ -103,9 +103,9 @@ TEST(RagdollController, TheBallEnteringTheVolumeThrowsEveryBoneEveryTime) {
     figure.BallEnters();
     const auto& infos = figure.controller->BoneInfos();
     ASSERT_EQ(infos.size(), 3u);
-    const auto farthest = std::max_element(infos.begin(), infos.end(), [](const auto& a, const auto& b) {
-        return a.Magnitute < b.Magnitute;
-    });
+    const auto farthest =
+        std::max_element(infos.begin(), infos.end(),
+                         [](const auto& a, const auto& b) { return a.Magnitute < b.Magnitute; });
     EXPECT_NEAR(glm::distance(farthest->Bone->MainRigidbody()->GetVelocity(), -v), 0.0f, 1e-4f);
 }
 

@@ -76,14 +76,14 @@ TEST(Ragdoll, BonesAreThrownByTheirDistanceFromTheImpactAndTheRestSwingsBack) {
         Vector3 force;
     };
     const Case cases[] = {
-        {0, {0, 0, 0}},        // t = 0: the bone holding the impact point gets nothing
-        {1, {3, 3, -6}},       // 0.3 from the impact: t = 0.3
+        {0, {0, 0, 0}},          // t = 0: the bone holding the impact point gets nothing
+        {1, {3, 3, -6}},         // 0.3 from the impact: t = 0.3
         {2, {9.5f, 9.5f, -19}},  // 0.95 from it, near the rim: nearly the full force
-        {3, {-5, 5, 10}},      // outside: the counter-force, x and z negated, y not
+        {3, {-5, 5, 10}},        // outside: the counter-force, x and z negated, y not
     };
     for (const Case& c : cases) {
-        const Vector3 expected = c.force * TargetsTest::TickSeconds -
-                                 Vector3(0, Gravity * TargetsTest::TickSeconds, 0);
+        const Vector3 expected =
+            c.force * TargetsTest::TickSeconds - Vector3(0, Gravity * TargetsTest::TickSeconds, 0);
         ExpectNear(figure.bones[c.bone]->MainRigidbody()->GetVelocity(), expected, 2e-3f,
                    "bone " + std::to_string(c.bone));
     }
@@ -104,13 +104,16 @@ TEST(Ragdoll, ForcesAreLimitedAxisByAxisKeepingTheirSign) {
     };
     const Case cases[] = {
         {"ball, at the rim: 250 and -250 are cut to the default 100",
-         ragdoll.HitForce({10, -10, 2}, 2.0f, true), {100, -100, 50}},
+         ragdoll.HitForce({10, -10, 2}, 2.0f, true),
+         {100, -100, 50}},
         {"ball, halfway: t = 0.5", ragdoll.HitForce({4, 2, -6}, 1.0f, true), {50, 25, -75}},
-        {"not the ball: the human coefficients", ragdoll.HitForce({10, -10, 2}, 2.0f, false),
+        {"not the ball: the human coefficients",
+         ragdoll.HitForce({10, -10, 2}, 2.0f, false),
          {10, -10, 2}},
         {"beyond the rim t stays 1", ragdoll.HitForce({1, 1, 1}, 5.0f, false), {1, 1, 1}},
         {"counter-force, ball: x and z negated, then cut",
-         ragdoll.CounterForce({10, 10, -10}, true), {-100, 100, 100}},
+         ragdoll.CounterForce({10, 10, -10}, true),
+         {-100, 100, 100}},
         {"counter-force, not the ball", ragdoll.CounterForce({3, -4, 5}, false), {-6, -8, -10}},
     };
     for (const Case& c : cases) ExpectNear(c.force, c.expected, 1e-4f, c.what);

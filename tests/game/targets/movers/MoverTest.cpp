@@ -90,7 +90,8 @@ TEST(PingPongBehaviour, SwingsFromMinusToPlusAmplitudeAndBack) {
     }
 
     TargetsTestScene world;
-    Mover<PingPongBehaviour> mover(world, [](PingPongBehaviour& swing) { swing._amplitude = 2.0f; });
+    Mover<PingPongBehaviour> mover(world,
+                                   [](PingPongBehaviour& swing) { swing._amplitude = 2.0f; });
     mover.child->SetLocalPosition({0, 0.5f, 3});
     world.Frames(1);
     world.Seconds(4.0f);

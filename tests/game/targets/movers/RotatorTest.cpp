@@ -74,11 +74,13 @@ TEST(Rotator, FeedsTheWalkAndKeepsTheLastTurnWhenTheFigureStops) {
 TEST(Rotator, TurnsTheBodyToItsTravelUntilTheFigureFalls) {
     Walker walker(true);
     for (int i = 0; i < 3; ++i) walker.Step({0.05f, 0, 0});
-    EXPECT_NEAR(glm::distance(walker.root->GetTransform().Forward(), Vector3(1, 0, 0)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(walker.root->GetTransform().Forward(), Vector3(1, 0, 0)), 0.0f,
+                1e-4f);
 
     walker.figure.bones[0]->Hit(walker.figure.bones[0]->Position(), {0, 0, -20});
     EXPECT_FALSE(walker.rotator->IsEnabled());
     EXPECT_FALSE(walker.animator->IsEnabled());
     walker.Step({0, 0, -0.05f});
-    EXPECT_NEAR(glm::distance(walker.root->GetTransform().Forward(), Vector3(1, 0, 0)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(walker.root->GetTransform().Forward(), Vector3(1, 0, 0)), 0.0f,
+                1e-4f);
 }
