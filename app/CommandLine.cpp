@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/LaunchOptions.h"
+#include "engine/window/WindowEventScript.h"
 
 namespace Larkspindle {
 
@@ -28,6 +29,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         ->check(CLI::IsMember({"fill", "nofill", "fail", "late"}));
     cli.add_option("--remote-settings", options.remoteSettings,
                    "remote settings document to fetch: a file or an http(s) address");
+    cli.add_option("--window-events", options.windowEvents,
+                   "play window events at frames: FRAME:EVENT,... with focus-lost, focus-gained, "
+                   "minimised, restored")
+        ->check([](const std::string& text) {
+            std::string problem;
+            return Engine::WindowEventScript::Parse(text, problem) ? std::string() : problem;
+        });
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
     cli.add_flag("--balance", options.balance,
                  "throw the autoplay at every stage template and report how often each is cleared");

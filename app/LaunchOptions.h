@@ -22,6 +22,7 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::string ads = "fill";    // test-ad network: fill, nofill, fail or late
     std::string remoteSettings;  // remote settings document: a file or an address
+    std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
     bool balance = false;  // throw the autoplay at every stage template and report per stage
     int balanceThrows = 20;  // balancing: throws per stage template
