@@ -11,6 +11,8 @@
 #include "app/ScreenshotDirector.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/balance/BalanceRun.h"
+#include "app/balance/ScratchFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -102,6 +104,7 @@ void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, con
 
 int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     const int limit = options.frames > 0 ? options.frames
+                      : options.balance  ? BalanceFrameBudget(options)
                       : options.autoplay ? AutoplayFrameBudget(options)
                                          : HeadlessDefaultFrames;
     const auto start = std::chrono::steady_clock::now();
@@ -123,8 +126,11 @@ int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
     std::string folderError;
-    const std::filesystem::path dataFolder =
-        Engine::DataFolder::Prepare(options.dataDir, folderError);
+    // Balancing restarts levels by the hundred: unless told otherwise it keeps a player's own
+    // progress and logs out of it.
+    const ScratchFolder scratch(options.balance && options.dataDir.empty());
+    const std::filesystem::path dataFolder = Engine::DataFolder::Prepare(
+        scratch.IsUsed() ? scratch.Path().string() : options.dataDir, folderError);
     if (dataFolder.empty()) {
         runtime.GetLog().Error("{}", folderError);
         return 1;
@@ -163,7 +169,11 @@ int Launch(const LaunchOptions& options) {
     }
     try {
         StartFirstScene(runtime, scenes, options);
-        if (options.autoplay) StartAutoplay(runtime, options);
+        if (options.balance) {
+            StartBalance(runtime, options);
+        } else if (options.autoplay) {
+            StartAutoplay(runtime, options);
+        }
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
