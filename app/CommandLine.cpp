@@ -44,6 +44,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_flag("--mute", options.mute, "play without sound");
     cli.add_option("--screenshots", options.screenshotsDir,
                    "write a PNG into this folder each time the overlay changes or a caption appears");
+    cli.add_flag("--balance", options.balance,
+                 "throw the autoplay at every stage template and report how often each is cleared");
+    cli.add_option("--throws", options.balanceThrows, "balancing: throws per stage template")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -28,6 +28,8 @@ struct LaunchOptions {
     bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
     bool mute = false;  // no sound even where there is an audio device
     std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
+    bool balance = false;  // throw the autoplay at every stage template and report per stage
+    int balanceThrows = 20;  // balancing: throws per stage template
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

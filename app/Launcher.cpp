@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/GameServices.h"
@@ -15,6 +16,8 @@
 #include "app/settings/ApplicationSettingsAsset.h"
 #include "app/shutdown/QuitOnSignal.h"
 #include "app/shutdown/ShutDownGame.h"
+#include "app/balance/BalanceRun.h"
+#include "app/balance/ScratchFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -105,21 +108,16 @@ Engine::SceneManager& AddSceneModules(Engine::Runtime& runtime, const LaunchOpti
     return scenes;
 }
 
-// The unattended player joins the game scene when the start-up chain reaches it, a few frames
-// into the run, or at once when the run starts there.
-Engine::Subscription StartAutoplayInGameScene(Engine::Runtime& runtime, Engine::SceneManager& scenes,
-                                              const LaunchOptions& options) {
+// The unattended players (the autoplay, the balancing session) join the game scene when the
+// start-up chain reaches it, a few frames into the run.
+Engine::Subscription WhenGameSceneLoads(Engine::SceneManager& scenes, std::function<void()> start) {
     const std::string game(Core::Scenes::SceneName(Core::Scenes::SceneType::Game));
-    if (Engine::Scene* active = runtime.GetActiveScene(); active && active->GetName() == game) {
-        StartAutoplay(runtime, options);
-        return {};
-    }
     return scenes.SceneLoaded.Subscribe(
-        [&runtime, &options, game, started = false](Engine::Scene& scene,
-                                                     Engine::LoadSceneMode) mutable {
+        [game, start = std::move(start), started = false](Engine::Scene& scene,
+                                                          Engine::LoadSceneMode) mutable {
             if (started || scene.GetName() != game) return;
             started = true;
-            StartAutoplay(runtime, options);
+            start();
         });
 }
 
@@ -137,6 +135,7 @@ void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, con
 
 int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     const int limit = options.frames > 0 ? options.frames
+                      : options.balance  ? BalanceFrameBudget(options)
                       : options.autoplay ? AutoplayFrameBudget(options)
                                          : HeadlessDefaultFrames;
     const auto start = std::chrono::steady_clock::now();
@@ -158,8 +157,11 @@ int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
     std::string folderError;
-    const std::filesystem::path dataFolder =
-        Engine::DataFolder::Prepare(options.dataDir, folderError);
+    // Balancing restarts levels by the hundred: unless told otherwise it keeps a player's own
+    // progress and logs out of it.
+    const ScratchFolder scratch(options.balance && options.dataDir.empty());
+    const std::filesystem::path dataFolder = Engine::DataFolder::Prepare(
+        scratch.IsUsed() ? scratch.Path().string() : options.dataDir, folderError);
     if (dataFolder.empty()) {
         runtime.GetLog().Error("{}", folderError);
         return 1;
@@ -200,9 +202,13 @@ int Launch(const LaunchOptions& options) {
     }
     // After the window: it replaces the handlers the window library installed.
     runtime.AddModule(std::make_unique<QuitOnSignal>(runtime));
-    Engine::Subscription autoplayStart;
+    Engine::Subscription playerStart;
+    if (options.balance) {
+        playerStart = WhenGameSceneLoads(scenes, [&] { StartBalance(runtime, options); });
+    } else if (options.autoplay) {
+        playerStart = WhenGameSceneLoads(scenes, [&] { StartAutoplay(runtime, options); });
+    }
     try {
-        if (options.autoplay) autoplayStart = StartAutoplayInGameScene(runtime, scenes, options);
         StartFirstScene(runtime, scenes, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());

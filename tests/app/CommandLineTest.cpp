@@ -138,3 +138,16 @@ TEST(CommandLine, SeedReachesTheSharedRandomGenerator) {
     EXPECT_NE(EngineTests::TempFolder::Read(data / "larkspindle.log").find("random seed 8675309"),
               std::string::npos);
 }
+
+TEST(CommandLine, BalancingTakesItsThrowCountAndRefusesNoThrows) {
+    LaunchOptions options;
+    EXPECT_EQ(Parse({"--headless", "--balance", "--throws", "40", "--seed", "2"}, options),
+              std::nullopt);
+    EXPECT_TRUE(options.balance);
+    EXPECT_EQ(options.balanceThrows, 40);
+    LaunchOptions defaults;
+    EXPECT_EQ(Parse({}, defaults), std::nullopt);
+    EXPECT_FALSE(defaults.balance);
+    LaunchOptions none;
+    EXPECT_NE(Parse({"--balance", "--throws", "0"}, none), std::nullopt);
+}
