@@ -37,6 +37,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
             return Engine::WindowEventScript::Parse(text, problem) ? std::string() : problem;
         });
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_flag("--online", options.online,
+                 "let unattended and frame-limited runs contact outside services");
+    cli.add_flag("--no-ad-tracking", options.noAdTracking,
+                 "refuse ad tracking: analytics get no advertising identifier");
     cli.add_flag("--mute", options.mute, "play without sound");
     cli.add_option("--screenshots", options.screenshotsDir,
                    "write a PNG into this folder each time the overlay changes or a caption appears");

@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::string remoteSettings;  // remote settings document: a file or an address
     std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
+    bool online = false;  // unattended and frame-limited runs make outside requests only with this
+    bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
     bool mute = false;  // no sound even where there is an audio device
     std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
     bool balance = false;  // throw the autoplay at every stage template and report per stage
