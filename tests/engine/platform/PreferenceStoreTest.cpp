@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/resources/Json.h"
 #include "tests/engine/support/TempFolder.h"
 
 using namespace Engine;
@@ -166,25 +167,23 @@ TEST_F(PreferenceStoreTest, UnwritableValuesAreRefusedAndTheOldValueStays) {
     EXPECT_EQ(Open()->GetString("name"), "Zoë 日本 🎳");
 }
 
-// Every way a file can go bad: the start must not fail, the store is empty, the file is kept
-// aside with its content, and the error is logged.
+// Every way the file as a whole can go bad: the start must not fail, the store is empty, the
+// file is kept aside with its content, and the error is logged.
 TEST_F(PreferenceStoreTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
     const struct {
         const char* what;
-        const char* content;
+        std::string content;
     } cases[] = {
         {"truncated", "{\n  \"Coins\": {\n    \"type\": \"int\",\n    \"val"},
         {"empty", ""},
         {"not an object", "[1, 2]"},
-        {"member not an object", R"({"Coins": 5})"},
-        {"unknown type", R"({"Coins": {"type": "double", "value": 5}})"},
-        {"value of the wrong type", R"({"Coins": {"type": "int", "value": "5"}})"},
-        {"fractional int", R"({"Coins": {"type": "int", "value": 5.5}})"},
-        {"int out of range", R"({"Coins": {"type": "int", "value": 2147483648}})"},
-        {"float out of range", R"({"Gap": {"type": "float", "value": 1e300}})"},
-        {"value missing", R"({"Coins": {"type": "int"}})"},
-        {"valid member before a bad one",
-         R"({"Good": {"type": "int", "value": 1}, "Bad": {"type": "int", "value": null}})"},
+        {"invalid", "{\"Coins\" 5}"},
+        {"nested 100,000 deep", std::string(100000, '[') + std::string(100000, ']')},
+        {"deep inside an entry",
+         R"({"Coins": {"type": "int", "value": )" + std::string(100000, '[') +
+             std::string(100000, ']') + "}}"},
+        {"larger than any store", "{\"Big\": {\"type\": \"string\", \"value\": \"" +
+                                      std::string(PreferenceStore::MaxFileBytes, 'x') + "\"}}"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.what);
@@ -193,7 +192,6 @@ TEST_F(PreferenceStoreTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
 
         PreferenceStore store(folder.Path(), log);
         EXPECT_FALSE(store.HasKey("Coins"));
-        EXPECT_FALSE(store.HasKey("Good"));
         EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json"));
         const auto aside = folder.NamesStartingWith("prefs.json.broken-");
         ASSERT_EQ(aside.size(), 1u);
@@ -204,6 +202,64 @@ TEST_F(PreferenceStoreTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(PreferenceStore(folder.Path(), log).GetInt("Coins"), 1);
     }
     EXPECT_NE(LogText().find("are unreadable"), std::string::npos);
+    EXPECT_LT(LogText().size(), 64u * 1024u) << "no value is echoed whole into the log";
+}
+
+// One bad entry costs only itself: it goes aside alone, in the store's own form, and every
+// other preference of the player survives, in the file too.
+TEST_F(PreferenceStoreTest, AnUnreadableEntryIsKeptAsideAloneAndTheOthersSurvive) {
+    const struct {
+        const char* what;
+        const char* entry;
+    } cases[] = {
+        {"member not an object", "5"},
+        {"unknown type", R"({"type": "double", "value": 5})"},
+        {"value of the wrong type", R"({"type": "int", "value": "5"})"},
+        {"fractional int", R"({"type": "int", "value": 5.5})"},
+        {"int out of range", R"({"type": "int", "value": 2147483648})"},
+        {"int far out of range", R"({"type": "int", "value": 18446744073709551616})"},
+        {"float out of range", R"({"type": "float", "value": 1e300})"},
+        {"value missing", R"({"type": "int"})"},
+        {"null value", R"({"type": "int", "value": null})"},
+        {"type not a text", R"({"type": ["int"], "value": 1})"},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        TempFolder folder;
+        const std::string content = std::string(R"({"Progress": {"type": "string", "value": "p"},)") +
+                                    R"("Bad": )" + broken.entry +
+                                    R"(, "Gap": {"type": "float", "value": 0.5}})";
+        TempFolder::Write(folder / "prefs.json", content);
+
+        PreferenceStore store(folder.Path(), log);
+        EXPECT_FALSE(store.HasKey("Bad"));
+        EXPECT_EQ(store.GetString("Progress"), "p");
+        EXPECT_EQ(store.GetFloat("Gap"), 0.5f);
+        const auto aside = folder.NamesStartingWith("prefs.json.broken-");
+        ASSERT_EQ(aside.size(), 1u);
+        const Json kept = Json::parse(TempFolder::Read(folder / aside.front()));
+        EXPECT_EQ(kept, Json::parse(std::string(R"({"Bad": )") + broken.entry + "}"));
+
+        // The file itself no longer holds the bad entry, so the next start is clean.
+        PreferenceStore again(folder.Path(), log);
+        EXPECT_EQ(again.GetString("Progress"), "p");
+        EXPECT_EQ(folder.NamesStartingWith("prefs.json.broken-").size(), 1u);
+    }
+    EXPECT_NE(LogText().find("the other preferences are kept"), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, KeepAsideCopiesOneEntryAsItStands) {
+    auto store = Open();
+    store->SetInt("Progress", 7);
+    store->SetString("Coins", "x");
+    EXPECT_TRUE(store->KeepAside("Progress", "not a text"));
+    EXPECT_FALSE(store->KeepAside("Missing", "absent"));
+    const auto aside = data.NamesStartingWith("prefs.json.broken-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Json::parse(TempFolder::Read(data / aside.front())),
+              Json::parse(R"({"Progress": {"type": "int", "value": 7}})"));
+    EXPECT_EQ(store->GetInt("Progress"), 7) << "the entry itself stays for its owner to replace";
+    EXPECT_NE(LogText().find("not a text"), std::string::npos);
 }
 
 TEST_F(PreferenceStoreTest, BrokenFilesSetAsideInTheSameSecondKeepDistinctNames) {
