@@ -168,6 +168,11 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
     Put(key, value);
 }
 
+bool PreferenceStore::HoldsString(std::string_view key) const {
+    const Value* value = Find(key);
+    return value && std::holds_alternative<std::string>(*value);
+}
+
 bool PreferenceStore::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }
@@ -253,7 +258,7 @@ void PreferenceStore::Load() {
     }
     Json document;
     try {
-        document = JsonReader::Parse(text, JsonLimits{MaxDepth, MaxFileBytes});
+        document = JsonReader::Parse(text, JsonLimits{MaxDepth, MaxFileBytes, true});
     } catch (const JsonReadError& parseError) {
         SetAside(parseError.what());
         return;

@@ -52,6 +52,8 @@ class PreferenceStore : public RuntimeModule {
     /// Stores a finite float (JSON has no NaN or infinity: those are refused and logged).
     void SetFloat(std::string_view key, float value);
 
+    /// True when `key` holds a string.
+    bool HoldsString(std::string_view key) const;
     /// True when `key` holds a value of any type.
     bool HasKey(std::string_view key) const;
     /// Removes `key`; setting it again puts it at the end of the file.

@@ -1,5 +1,8 @@
 #include "engine/resources/JsonReader.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 namespace Engine {
@@ -8,6 +11,45 @@ namespace {
 
 constexpr std::size_t ShortText = 60;
 constexpr std::size_t MaxMessage = 200;
+
+bool IsNumberPart(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Quotes every number outside strings that no double can hold.
+std::string QuoteOverflowingNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) {
+                out += text[++i];
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsNumberPart(text[end])) ++end;
+        const std::string token(text.substr(i, end - i));
+        const double value = std::strtod(token.c_str(), nullptr);
+        if (std::isinf(value)) {
+            out += '"' + token + '"';
+        } else {
+            out += token;
+        }
+        i = end - 1;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -48,6 +90,7 @@ Json JsonReader::Parse(std::string_view text, const JsonLimits& limits) {
         throw JsonReadError(problem);
     }
     try {
+        if (limits.overflowAsText) return Json::parse(QuoteOverflowingNumbers(text));
         return Json::parse(text);
     } catch (const Json::exception& error) {
         // The parser quotes the token it stopped at, which may be a text of any length.

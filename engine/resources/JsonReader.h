@@ -16,6 +16,9 @@ struct JsonLimits {
     std::size_t maxDepth = 128;
     /// Longest text, in bytes.
     std::size_t maxBytes = 16u * 1024u * 1024u;
+    /// Numbers too large for any number type (1e400) are read as texts of their digits rather
+    /// than failing the whole text, so that a record can keep its other members.
+    bool overflowAsText = false;
 };
 
 /// A JSON text refused: too large, nested too deeply, or not JSON. The message says which.

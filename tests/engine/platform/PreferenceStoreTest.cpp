@@ -211,8 +211,11 @@ TEST_F(PreferenceStoreTest, AnUnreadableEntryIsKeptAsideAloneAndTheOthersSurvive
     const struct {
         const char* what;
         const char* entry;
+        const char* kept = nullptr;  // what the aside file holds, when it differs
     } cases[] = {
         {"member not an object", "5"},
+        {"float no number type holds", R"({"type": "float", "value": -1e400})",
+         R"({"type": "float", "value": "-1e400"})"},
         {"unknown type", R"({"type": "double", "value": 5})"},
         {"value of the wrong type", R"({"type": "int", "value": "5"})"},
         {"fractional int", R"({"type": "int", "value": 5.5})"},
@@ -238,7 +241,8 @@ TEST_F(PreferenceStoreTest, AnUnreadableEntryIsKeptAsideAloneAndTheOthersSurvive
         const auto aside = folder.NamesStartingWith("prefs.json.broken-");
         ASSERT_EQ(aside.size(), 1u);
         const Json kept = Json::parse(TempFolder::Read(folder / aside.front()));
-        EXPECT_EQ(kept, Json::parse(std::string(R"({"Bad": )") + broken.entry + "}"));
+        EXPECT_EQ(kept, Json::parse(std::string(R"({"Bad": )") +
+                                    (broken.kept ? broken.kept : broken.entry) + "}"));
 
         // The file itself no longer holds the bad entry, so the next start is clean.
         PreferenceStore again(folder.Path(), log);
