@@ -100,6 +100,8 @@ std::string Quoted(std::string_view key) {
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder, Log& log)
     : file_(std::move(folder) / FileName), log_(log) {
+    // A save cut short by a kill leaves its temporary file beside the whole old one.
+    AtomicFile::RemoveLeftovers(file_.parent_path(), FileName);
     Load();
 }
 

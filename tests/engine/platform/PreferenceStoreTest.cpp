@@ -311,3 +311,13 @@ TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileAndKeepsTheChangesPending)
     EXPECT_TRUE(store->Save());  // the pending change gets through once the disk allows it
     EXPECT_EQ(Open()->GetString("Progress").size(), 64u * 1024u);
 }
+
+TEST_F(PreferenceStoreTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
+    Open()->SetInt("Coins", 4);
+    TempFolder::Write(data / "prefs.json.tmp-Ab12Cd", "{\"Coins\": {\"ty");
+    TempFolder::Write(data / "other.json.tmp-Ab12Cd", "not the store's");
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Coins"), 4);
+    EXPECT_TRUE(data.NamesStartingWith("prefs.json.tmp-").empty());
+    EXPECT_EQ(data.NamesStartingWith("other.json.tmp-").size(), 1u);
+}
