@@ -148,6 +148,11 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {
                                     "': " + error.what());
             }
         }
+        try {
+            asset->CheckLoaded();
+        } catch (const ResourceError& error) {
+            throw ResourceError(fileName + ": " + typeName + ": " + error.what());
+        }
     } catch (...) {
         assets_.erase(path);
         throw;
