@@ -25,6 +25,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
+#include "integration/analytics/GeolocationSettings.h"
 
 namespace Larkspindle {
 
@@ -32,6 +33,7 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
+constexpr const char* GeolocationSettingsPath = "Settings/Geolocation";
 
 void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
@@ -104,24 +106,71 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     return 0;
 }
 
+// A data folder that cannot be written (read-only, on a full disk, or not creatable) still
+// plays: the game says so once and keeps everything in memory. Only a folder it cannot use at
+// all (none known, a file in its place) stops the start.
+std::filesystem::path PrepareDataFolder(const LaunchOptions& options, Engine::Log& log) {
+    std::string folderError;
+    std::filesystem::path dataFolder = Engine::DataFolder::Prepare(options.dataDir, folderError);
+    if (dataFolder.empty()) {
+        const auto resolved = Engine::DataFolder::ResolveFromEnvironment(options.dataDir);
+        std::error_code ignored;
+        if (resolved.empty() || std::filesystem::exists(resolved, ignored)) {
+            log.Error("{}", folderError);
+            return {};
+        }
+        dataFolder = resolved;
+    }
+    if (const std::string reason = Engine::DataFolder::CheckWritable(dataFolder); !reason.empty()) {
+        log.Error("The data folder {} cannot be written ({}): the game plays on, but progress "
+                  "cannot be saved",
+                  dataFolder.string(), reason);
+    }
+    return dataFolder;
+}
+
+// The country lookup's address as the launch wants it: the option's, or none for an
+// unattended run (headless or frame-limited), which must not reach an outside host by itself.
+void ApplyGeolocationAddress(Engine::Resources& resources, const LaunchOptions& options,
+                             bool unattended) {
+    if (!resources.Exists(GeolocationSettingsPath)) return;
+    if (!options.geolocationUrl.empty()) {
+        resources.Load<Integration::Analytics::GeolocationSettings>(GeolocationSettingsPath)->url =
+            options.geolocationUrl;
+    } else if (unattended) {
+        resources.Load<Integration::Analytics::GeolocationSettings>(GeolocationSettingsPath)->url
+            .clear();
+    }
+}
+
+// Whatever a frame throws ends the run with its message and a failure status, never with an
+// abort: the shutdown still runs, so everything saved so far stays saved.
+int RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOptions& options) {
+    const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
+    try {
+        return useWindow ? windowed.Run() : RunHeadless(runtime, options);
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("the game stopped: {}", error.what());
+    } catch (...) {
+        runtime.GetLog().Error("the game stopped on an unknown error");
+    }
+    return 1;
+}
+
 }  // namespace
 
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
-    std::string folderError;
-    const std::filesystem::path dataFolder =
-        Engine::DataFolder::Prepare(options.dataDir, folderError);
-    if (dataFolder.empty()) {
-        runtime.GetLog().Error("{}", folderError);
-        return 1;
-    }
+    const std::filesystem::path dataFolder = PrepareDataFolder(options, runtime.GetLog());
+    if (dataFolder.empty()) return 1;
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
     AddPlatformModules(runtime, options, dataFolder);
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     RegisterAllTypes(resources.GetTypeRegistry());
+    ApplyGeolocationAddress(resources, options, !windowed.IsOpen() || options.frames > 0);
     AddGameServices(runtime, dataFolder);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
@@ -141,10 +190,14 @@ int Launch(const LaunchOptions& options) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
-    const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
-    const int exitCode = useWindow ? windowed.Run() : RunHeadless(runtime, options);
+    int exitCode = RunLoop(runtime, windowed, options);
     // Components hear of the quit while everything still stands (the progress stamps its pause).
-    runtime.SendApplicationQuit();
+    try {
+        runtime.SendApplicationQuit();
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("the game stopped while quitting: {}", error.what());
+        exitCode = 1;
+    }
     return exitCode;
 }
 

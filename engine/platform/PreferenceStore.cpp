@@ -210,9 +210,9 @@ bool PreferenceStore::Save() {
     if (!failure.empty()) {
         // Said once, clearly: every change of the progress would repeat it otherwise.
         if (!saveFailing_) {
-            log_.Error("Preferences not saved: {}. Progress cannot be saved until {} can be "
-                       "written; the game goes on",
-                       failure, file_.parent_path().string());
+            log_.Error("Preferences not saved: {}; the game goes on and tries again at the next "
+                       "change",
+                       failure);
         } else {
             log_.Debug("Preferences still not saved: {}", failure);
         }

@@ -116,9 +116,7 @@ void DataContainer::ReportUnwritable(const std::string& reason) {
         return;
     }
     unwritableReported_ = true;
-    log_.Error("{}: the saved records cannot be written, they start from their defaults in "
-               "memory and progress cannot be saved",
-               reason);
+    log_.Error("{}: the saved records start from their defaults in memory", reason);
 }
 
 void DataContainer::LoadSaveFile(Entry& entry, const std::filesystem::path& path) {

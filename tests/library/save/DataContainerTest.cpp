@@ -374,9 +374,10 @@ TEST_F(DataContainerTest, AnUnwritableFolderStartsTheRecordsFromTheirDefaultsInM
     EXPECT_FALSE(fs::exists(File("UserData.sav")));
     EXPECT_THROW(container->Save(), SaveSystemError);
     const std::string log = LogText();
-    const auto first = log.find("progress cannot be saved");
+    const auto first = log.find("start from their defaults in memory");
     ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(log.find("progress cannot be saved", first + 1), std::string::npos) << "said once";
+    EXPECT_EQ(log.find("start from their defaults in memory", first + 1), std::string::npos)
+        << "said once";
 }
 
 // An unreadable file that cannot be moved aside is never written over: once the folder can be
