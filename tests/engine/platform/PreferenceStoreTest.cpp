@@ -299,10 +299,17 @@ TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileAndKeepsTheChangesPending)
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool saved = store->Save();
+    store->SetString("Coins", "more");  // a full disk fails every change: said once, not each
+    const bool savedAgain = store->Save();
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved);
+    EXPECT_FALSE(savedAgain);
+    const std::string said = LogText();
+    const auto first = said.find("[error] Preferences not saved");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(said.find("[error] Preferences not saved", first + 1), std::string::npos);
     EXPECT_TRUE(store->HasUnsavedChanges());
     EXPECT_EQ(TempFolder::Read(PrefsFile()), before);
     EXPECT_EQ(data.NamesStartingWith("prefs.json.tmp").size(), 0u) << "temporary file removed";
