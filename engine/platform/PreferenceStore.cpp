@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view TypeString = "string";
 constexpr std::string_view TypeInt = "int";
 constexpr std::string_view TypeFloat = "float";
+constexpr std::size_t MaxLoggedEntryBytes = 4096;
 
 // Floats go through their shortest decimal form so that 0.1f is written as 0.1, not as the
 // double 0.10000000149011612, and reads back as the very same float.
@@ -317,8 +318,11 @@ bool PreferenceStore::KeepAside(std::string_view key, std::string_view reason) {
     entry[std::string(key)] = Member(*value);
     const std::string aside = WriteAside(entry);
     if (aside.empty()) {
-        log_.Error("Preference {} is unreadable ({}) and could not be kept aside", Quoted(key),
-                   reason);
+        // The log is then the only copy: it keeps the entry, up to a length a log line can take.
+        std::string kept = entry.dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (kept.size() > MaxLoggedEntryBytes) kept = kept.substr(0, MaxLoggedEntryBytes) + "...";
+        log_.Error("Preference {} is unreadable ({}) and could not be kept aside; it held {}",
+                   Quoted(key), reason, kept);
         return false;
     }
     log_.Error("Preference {} is unreadable ({}); kept as {}", Quoted(key), reason, aside);

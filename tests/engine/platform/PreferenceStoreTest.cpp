@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/resources/Json.h"
+#include "tests/engine/support/ReadOnlyFolder.h"
 #include "tests/engine/support/TempFolder.h"
 
 using namespace Engine;
@@ -327,4 +328,18 @@ TEST_F(PreferenceStoreTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNext
     EXPECT_EQ(store->GetInt("Coins"), 4);
     EXPECT_TRUE(data.NamesStartingWith("prefs.json.tmp-").empty());
     EXPECT_EQ(data.NamesStartingWith("other.json.tmp-").size(), 1u);
+}
+
+// Where nothing can be written, the log is the only copy of an entry its reader cannot use.
+TEST_F(PreferenceStoreTest, AnEntryThatCannotBeKeptAsideIsKeptInTheLog) {
+    auto store = Open();
+    store->SetString("Progress", "{\"_currentlevel\":");
+    EngineTests::ReadOnlyFolder readOnly(data.Path());
+    if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    EXPECT_FALSE(store->KeepAside("Progress", "damaged"));
+    EXPECT_NE(LogText().find(R"(could not be kept aside; it held {"Progress":{"type":"string",)"
+                             R"("value":"{\"_currentlevel\":"}})"),
+              std::string::npos)
+        << LogText();
+    EXPECT_TRUE(data.NamesStartingWith("prefs.json.broken-").empty());
 }
