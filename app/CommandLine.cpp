@@ -10,6 +10,7 @@
 
 #include "app/LaunchOptions.h"
 #include "app/SceneCatalog.h"
+#include "engine/window/WindowEventScript.h"
 
 namespace Larkspindle {
 
@@ -52,8 +53,18 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_option("--report", options.reportFile, "autoplay: write results as JSON lines here");
     cli.add_option("--screenshot", options.screenshotFile, "write a PNG of the last frame (with --frames)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
-    cli.add_option("--ads", options.ads, "test-ad network behaviour")
-        ->check(CLI::IsMember({"fill", "nofill", "fail"}));
+    cli.add_option("--ads", options.ads,
+                   "test-ad network: fill, nofill, fail (shows fail) or late (late rewards)")
+        ->check(CLI::IsMember({"fill", "nofill", "fail", "late"}));
+    cli.add_option("--remote-settings", options.remoteSettings,
+                   "remote settings document to fetch: a file or an http(s) address");
+    cli.add_option("--window-events", options.windowEvents,
+                   "play window events at frames: FRAME:EVENT,... with focus-lost, focus-gained, "
+                   "minimised, restored")
+        ->check([](const std::string& text) {
+            std::string problem;
+            return Engine::WindowEventScript::Parse(text, problem) ? std::string() : problem;
+        });
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
     cli.add_option("--geolocation-url", options.geolocationUrl,
                    "address the country lookup asks (headless runs ask only with it)");

@@ -20,7 +20,9 @@ struct LaunchOptions {
     std::string screenshotFile;
     int windowWidth = 540;
     int windowHeight = 960;
-    std::string ads = "fill";  // test-ad network: fill, nofill or fail
+    std::string ads = "fill";    // test-ad network: fill, nofill, fail or late
+    std::string remoteSettings;  // remote settings document: a file or an address
+    std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
     // Where the country lookup asks instead of the setting's address. Headless runs ask only
     // when it is given, so that tests and benchmarks never reach an outside host.

@@ -25,6 +25,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
+#include "engine/window/WindowEventScript.h"
 #include "integration/analytics/GeolocationSettings.h"
 
 namespace Larkspindle {
@@ -61,6 +62,16 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
     runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+}
+
+// Window events the command line asks for (checked when it was read), for headless runs that
+// lose focus or go to the background as a player's game would.
+void AddWindowEventScript(Engine::Runtime& runtime, const LaunchOptions& options) {
+    if (options.windowEvents.empty()) return;
+    std::string problem;
+    auto steps = Engine::WindowEventScript::Parse(options.windowEvents, problem);
+    if (steps)
+        runtime.AddModule(std::make_unique<Engine::WindowEventScript>(runtime, std::move(*steps)));
 }
 
 // Scenes come from their files under assets/Scenes; the catalogue's code-built scenes fill in
@@ -171,13 +182,19 @@ int Launch(const LaunchOptions& options) {
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     RegisterAllTypes(resources.GetTypeRegistry());
     ApplyGeolocationAddress(resources, options, !windowed.IsOpen() || options.frames > 0);
-    AddGameServices(runtime, dataFolder);
+    GameServiceOptions services;
+    services.ads = options.ads;
+    services.headless = !windowed.IsOpen();
+    services.remoteSettings = options.remoteSettings;
+    AddGameServices(runtime, dataFolder, services);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     windowed.AddWindowModule(dataFolder);
+    AddWindowEventScript(runtime, options);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
+    StartIntegrationsAfterFirstScene(runtime);
     windowed.AddRenderWorld();
     try {
         StartFirstScene(runtime, scenes, options);
