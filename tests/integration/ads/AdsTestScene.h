@@ -24,7 +24,9 @@ namespace AdTests {
 
 /// A game scene with its analytics holder over a fresh data folder, served by the test-ad
 /// network (with its event receiver), the UI and the routine scheduler. The game events sent
-/// through AppMetrica can be read back, and the log once the runtime has gone.
+/// through AppMetrica can be read back, and the log once the runtime has gone. The receiver
+/// moves itself to the persistent scene when it wakes, so it is held here rather than looked up
+/// in the game scene.
 class AdsTestScene {
   public:
     explicit AdsTestScene(Sdk::TestAdMode mode = Sdk::TestAdMode::Fill, bool headless = true)
@@ -44,7 +46,8 @@ class AdsTestScene {
         holder.BeginConstruction();
         holder.AddComponent<Integration::Analytics::AnalyticData>().Construct(*progress);
         holder.FinishConstruction();
-        scene->CreateGameObject("IronSourceEvents").AddComponent<Sdk::IronSourceEvents>();
+        receiver =
+            &scene->CreateGameObject("IronSourceEvents").AddComponent<Sdk::IronSourceEvents>();
     }
     ~AdsTestScene() { runtime.reset(); }
 
@@ -91,6 +94,7 @@ class AdsTestScene {
     Engine::CoroutineScheduler* scheduler = nullptr;
     std::unique_ptr<Bowling::PlayerProgressContainer> progress;
     Engine::Scene* scene = nullptr;
+    Sdk::IronSourceEvents* receiver = nullptr;
 
   private:
     static Engine::Task<> Collect(Engine::Awaitable<bool> show, AdsTestScene* self) {

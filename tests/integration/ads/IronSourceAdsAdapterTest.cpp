@@ -95,10 +95,9 @@ TEST_F(IronSourceAdsAdapterTest, EachSdkNotificationOfTheTableBecomesItsAdapterE
         {Notification(Kind::BannerAdLoaded), nullptr},
     };
     adapter.Initialize();
-    auto* receiver = ads.scene->FindObjectOfType<Sdk::IronSourceEvents>();
     for (const Case& c : cases) {
         heard.clear();
-        receiver->Deliver(c.notification);
+        ads.receiver->Deliver(c.notification);
         EXPECT_EQ(heard, c.heard ? std::vector<std::string>{c.heard} : std::vector<std::string>{})
             << static_cast<int>(c.notification.kind);
     }
