@@ -59,9 +59,12 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--frames", "120",
                      "--scene", "Game", "--window", "720x1280", "--ads", "late",
                      "--remote-settings", "http://127.0.0.1:8080/settings.json", "--window-events",
-                     "300:focus-lost,360:focus-gained", "--mute", "--screenshots", "shots"},
+                     "300:focus-lost,360:focus-gained", "--mute", "--screenshots", "shots", "--online",
+                     "--no-ad-tracking"},
                     options),
               std::nullopt);
+    EXPECT_TRUE(options.online);
+    EXPECT_TRUE(options.noAdTracking);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.dataDir, "/tmp/d");
@@ -80,6 +83,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seed.has_value());  // unseeded: the generator draws its own seed
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_FALSE(defaults.online);
+    EXPECT_FALSE(defaults.noAdTracking);
     EXPECT_EQ(defaults.ads, "fill");
     EXPECT_TRUE(defaults.remoteSettings.empty());
     EXPECT_FALSE(defaults.mute);
@@ -95,6 +100,10 @@ TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
         {{"--help"}, true},
         {{"--no-such-option"}, false},
         {{"--frames", "many"}, false},
+        {{"--frames", "99999999999999999999"}, false},
+        {{"--seed", "x"}, false},
+        {{"--skill", "2"}, false},
+        {{"--levels"}, false},
         {{"--ads", "sometimes"}, false},
         {{"--window-events", "300:daydream"}, false},
         {{"--window", "wide"}, false},
@@ -108,14 +117,15 @@ TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
         testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(exitCode.has_value()) << c.arguments.front();
-        EXPECT_EQ(*exitCode == 0, c.success) << c.arguments.front();
+        EXPECT_EQ(*exitCode, c.success ? 0 : 2) << c.arguments.front();
     }
 }
 
 TEST(CommandLine, HeadlessRunPrintsOneSummaryLineAndExitsCleanly) {
     EngineTests::TempFolder folder;
-    const GameRun run = RunGame(
-        folder, {"--headless", "--frames", "120", "--data-dir", (folder / "data").string()});
+    const GameRun run = RunGame(folder, {"--headless", "--frames", "120", "--assets",
+                                         LARKSPINDLE_ASSETS_DIR, "--data-dir",
+                                         (folder / "data").string()});
     EXPECT_EQ(run.exitCode, 0);
     // 120 frames of 1/60 s are two simulated seconds, however long they took.
     EXPECT_TRUE(
@@ -126,8 +136,8 @@ TEST(CommandLine, HeadlessRunPrintsOneSummaryLineAndExitsCleanly) {
 TEST(CommandLine, SeedReachesTheSharedRandomGenerator) {
     EngineTests::TempFolder folder;
     const auto data = folder / "data";
-    ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "1", "--seed", "8675309", "--data-dir",
-                               data.string()})
+    ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "1", "--seed", "8675309", "--assets",
+                               LARKSPINDLE_ASSETS_DIR, "--data-dir", data.string()})
                   .exitCode,
               0);
     EXPECT_NE(EngineTests::TempFolder::Read(data / "larkspindle.log").find("random seed 8675309"),
