@@ -40,12 +40,12 @@ void StartBalance(Engine::Runtime& runtime, const LaunchOptions& options) {
     Engine::GameObject& player = scene->CreateGameObject("Balance");
     player.AddComponent<Bowling::AutoPlayer>().skill = options.skill;
     auto& hands = player.AddComponent<Bowling::AutoplayScreens>();
-    player.AddComponent<BalanceSession>().Configure(
-        std::move(stages), options.balanceThrows, *generator, hands, options.reportFile,
-        [](const std::string& line) {
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-        });
+    player.AddComponent<BalanceSession>().Configure(std::move(stages), options.balanceThrows,
+                                                    *generator, hands, options.reportFile,
+                                                    [](const std::string& line) {
+                                                        std::printf("%s\n", line.c_str());
+                                                        std::fflush(stdout);
+                                                    });
 }
 
 int BalanceFrameBudget(const LaunchOptions& options) {

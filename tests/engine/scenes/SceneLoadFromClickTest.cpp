@@ -96,12 +96,8 @@ TEST_F(SceneLoadFromClickTest, AClickThatReplacesItsSceneLetsTheOtherHandlersFin
         std::vector<std::string> scenesAfter;
     };
     const std::vector<Case> cases = {
-        {"single load of another scene",
-         [](SceneManager& s) { s.LoadScene("Arena"); },
-         {"Arena"}},
-        {"reload of the same scene",
-         [](SceneManager& s) { s.LoadScene("Menu"); },
-         {"Menu"}},
+        {"single load of another scene", [](SceneManager& s) { s.LoadScene("Arena"); }, {"Arena"}},
+        {"reload of the same scene", [](SceneManager& s) { s.LoadScene("Menu"); }, {"Menu"}},
         {"unload of the button's own scene",
          [](SceneManager& s) { s.UnloadScene(*s.FindScene("Menu")); },
          {"Arena"}},

@@ -78,7 +78,8 @@ TEST_P(AutoplayOnOfferedReviveTest, ItRevivesOnceOrRestartsAsToldAndPressesNothi
     hands.reviveWhenOffered = revive;
     auto& dead = Find<Bowling::RestartScreen>();
     std::vector<std::string> pressed;
-    auto revives = dead.continueByAdsButton->onClick.Subscribe([&] { pressed.push_back("revive"); });
+    auto revives =
+        dead.continueByAdsButton->onClick.Subscribe([&] { pressed.push_back("revive"); });
     auto restarts = dead.restartButton->onClick.Subscribe([&] { pressed.push_back("restart"); });
     std::vector<LevelState> states;
     auto log = Bowling::LevelController::OnLevelStateChanged.Subscribe(
