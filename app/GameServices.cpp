@@ -9,6 +9,7 @@
 #include "engine/physics/RegisterPhysicsTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/video/RegisterVideoTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "game/presentation/haptics/TapticBroker.h"
 #include "library/common/RegisterCommonTypes.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterAnimationTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterRenderTypes(registry);
+    Engine::RegisterVideoTypes(registry);
     Bowling::RegisterGameTypes(registry);
     TorvaneCommon::Common::RegisterCommonTypes(registry);
 }
