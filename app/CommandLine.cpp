@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/LaunchOptions.h"
+#include "app/ScriptedTaps.h"
 
 namespace Larkspindle {
 
@@ -26,6 +27,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_option("--ads", options.ads, "test-ad network behaviour")
         ->check(CLI::IsMember({"fill", "nofill", "fail"}));
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_option("--tap", options.taps,
+                   "tap X,Y (pixels from the top-left corner) in frame N: X,Y@N; may repeat")
+        ->check([](const std::string& text) {
+            return ScriptedTap::Parse(text) ? std::string() : "expected X,Y@FRAME, for example 270,480@30";
+        });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/installers/GameInstaller.h"
+#include "app/showcase/RegisterModulesShowcaseTypes.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -11,8 +12,12 @@
 #include "engine/resources/TypeRegistry.h"
 #include "engine/video/RegisterVideoTypes.h"
 #include "game/RegisterGameTypes.h"
+#include "game/RegisterModuleInstallers.h"
 #include "game/presentation/haptics/TapticBroker.h"
 #include "library/common/RegisterCommonTypes.h"
+#include "library/cross_promo/RegisterCrossPromoTypes.h"
+#include "library/rate_us/RegisterRateUsTypes.h"
+#include "library/shop/RegisterShopTypes.h"
 #include "sdk/analytics/AppMetricaSdk.h"
 #include "sdk/analytics/FacebookSdk.h"
 #include "sdk/haptics/HapticsDevice.h"
@@ -41,6 +46,10 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterVideoTypes(registry);
     Bowling::RegisterGameTypes(registry);
     TorvaneCommon::Common::RegisterCommonTypes(registry);
+    TorvaneCommon::Shop::RegisterShopTypes(registry);
+    TorvaneCommon::RateUs::RegisterRateUsTypes(registry);
+    TorvaneCommon::CrossPromo::RegisterCrossPromoTypes(registry);
+    Showcase::RegisterModulesShowcaseTypes(registry);
 }
 
 void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& dataFolder) {
@@ -53,6 +62,8 @@ void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& data
 
 void RegisterGameInstallers(Engine::ProjectContext& project) {
     project.GetInstallers().Register<Installers::GameInstaller>("GameInstaller");
+    Bowling::RegisterModuleInstallers(project.GetInstallers());
+    Showcase::RegisterModulesShowcaseInstallers(project.GetInstallers());
 }
 
 }  // namespace Larkspindle

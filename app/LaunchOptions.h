@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Larkspindle {
 
@@ -22,6 +23,7 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::string ads = "fill";  // test-ad network: fill, nofill or fail
     bool verbose = false;
+    std::vector<std::string> taps;  // "X,Y@FRAME": taps played through the pointer events
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

@@ -8,6 +8,7 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
+#include "app/ScriptedTaps.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Runtime.h"
@@ -132,6 +133,9 @@ int Launch(const LaunchOptions& options) {
     windowed.AddRenderWorld();
     try {
         StartFirstScene(runtime, scenes, options);
+        std::vector<ScriptedTap> taps;
+        for (const std::string& text : options.taps) taps.push_back(*ScriptedTap::Parse(text));
+        ScheduleTaps(runtime, std::move(taps), options.windowHeight);
         if (options.autoplay) {
             StartAutoplay(runtime, options);
         } else {

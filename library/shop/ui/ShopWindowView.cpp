@@ -22,11 +22,13 @@ void ShopWindowView::Awake() {
 }
 
 void ShopWindowView::OnDestroy() {
+    // The shop and the profile are not touched: when the window goes with its scene, the
+    // scene's context (and a shop bound in it) has gone first. The subscriptions end safely
+    // either way.
     buttonClicks_.clear();
     elementListeners_.clear();
     showroomUpdates_.Reset();
     walletUpdates_.Reset();
-    if (shop_) shop_->Close();
     shop_ = nullptr;
     profile_ = nullptr;
 }

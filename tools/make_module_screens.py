@@ -1,0 +1,368 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the library modules' screens as templates: the shop window (with its
+3D preview stage), the rate-us popup and the cross-promotion banner, and the sprite atlases
+they use. Laid out on the portrait reference canvas of 1080 x 1920.
+
+    tools/make_module_screens.py [assets folder]
+"""
+import json
+import os
+import sys
+
+ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
+
+INK = "#2B2340"
+SOFT_INK = "#6E6790"
+WHITE = "#FFFFFF"
+GREEN = "#33C26B"
+PURPLE = "#7C5CFF"
+ORANGE = "#FF9F1C"
+GOLD = "#FFB800"
+
+
+def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), position=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+
+def stretch(margin=0):
+    return rect((0, 0), (1, 1), size=(-2 * margin, -2 * margin))
+
+
+def at(anchor, position, size, pivot=None):
+    return rect(anchor, anchor, pivot or anchor, position, size)
+
+
+def ui(name, transform, components=(), children=(), active=True):
+    result = {"name": name, "transform": transform}
+    if not active:
+        result["active"] = False
+    if components:
+        result["components"] = list(components)
+    if children:
+        result["children"] = list(children)
+    return result
+
+
+def image(color, shape="RoundedRectangle", radius=24, raycast=False, **extra):
+    component = {"type": "Image", "color": color, "shape": shape, "raycastTarget": raycast}
+    if shape == "RoundedRectangle":
+        component["cornerRadius"] = radius
+    component.update(extra)
+    return component
+
+
+def sprite(atlas, name, color=WHITE, raycast=False):
+    return {"type": "Image", "color": color, "atlas": atlas, "spriteName": name, "raycastTarget": raycast}
+
+
+def text(value, size, color=INK, alignment="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
+            "raycastTarget": False, "wrap": False}
+
+
+def label(name, value, size, color=INK, transform=None, alignment="MiddleCenter"):
+    return ui(name, transform or stretch(), [text(value, size, color, alignment)])
+
+
+def darker(color, factor=0.78):
+    rgb = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{int(c * factor):02X}" for c in rgb)
+
+
+def button(name, transform, color, children, radius=36, shape="RoundedRectangle"):
+    """A raised button: its face over a darker lip; the face takes the pressed tint."""
+    return ui(name, transform, [image("#00000000", shape=shape, radius=radius, raycast=True),
+                                {"type": "Button", "targetGraphic": "@/Face"}],
+              [ui("Lip", rect((0, 0), (1, 1), (0.5, 0.5), (0, -8), (0, 0)),
+                  [image(darker(color), shape=shape, radius=radius)]),
+               ui("Face", stretch(), [image(color, shape=shape, radius=radius)])] + children)
+
+
+def resolve(node, path=""):
+    """Turns "@" (the node itself) and "@/Child" in component fields into paths from the
+    template's root, which is what designer files name objects by."""
+    def fix(value):
+        if isinstance(value, str) and value.startswith("@"):
+            rest = value[1:].lstrip("/")
+            full = "/".join(part for part in (path, rest) if part)
+            return full or "."
+        if isinstance(value, list):
+            return [fix(item) for item in value]
+        return value
+    for component in node.get("components", []):
+        for key in list(component):
+            component[key] = fix(component[key])
+    for child in node.get("children", []):
+        resolve(child, child["name"] if not path else path + "/" + child["name"])
+    return node
+
+
+def write(relative, document):
+    if "template" in document:
+        resolve(document["template"])
+    path = os.path.join(ASSETS, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(document, out, indent=2, ensure_ascii=False)
+        out.write("\n")
+
+
+# --- shop window -----------------------------------------------------------------------------
+
+SHOP_ATLAS = "Shop/ShopSprites"
+# The preview fills the window's width above the panel; its texture has the same proportions.
+PREVIEW_HEIGHT = 1000
+PREVIEW_TEXTURE = (768, 711)
+COLUMNS = 3
+ROWS = 5
+CELL = 290
+GAP = 28
+
+
+def mesh(kind, color, **measures):
+    return {"type": "MeshRenderer", "mesh": dict(kind=kind, **measures), "material": {"color": color}}
+
+
+def preview_stage():
+    """The studio the selected good turns in, far below the scene the window opens over."""
+    return {
+        "name": "PreviewStage",
+        "position": [0, -400, 0],
+        "components": [{"type": "ShopItemPreviewDrawer", "Root": "@/Turntable"}],
+        "children": [
+            {"name": "Camera", "position": [0, 2.3, -9.6], "rotation": [4, 0, 0],
+             "components": [{"type": "Camera", "fieldOfView": 34, "nearClipPlane": 0.3,
+                             "farClipPlane": 80, "depth": 10},
+                            {"type": "ShopPreviewFeed", "camera": "@", "output": "Canvas/Preview",
+                             "width": PREVIEW_TEXTURE[0], "height": PREVIEW_TEXTURE[1]}]},
+            {"name": "Floor", "components": [dict(mesh("Plane", "#CDBDFF", size=[60, 1, 60]), castShadows=False)]},
+            {"name": "Backdrop", "position": [0, 9, 14],
+             "components": [dict(mesh("Box", "#B7A2FF", size=[60, 18, 0.5]), castShadows=False)]},
+            {"name": "Pedestal", "position": [0, 0.25, 0],
+             "components": [mesh("Cylinder", "#F6F2FF", radius=1.35, height=0.5, segments=48)]},
+            {"name": "Pedestal Rim", "position": [0, 0.5, 0],
+             "components": [dict(mesh("Cylinder", "#8E7CFF", radius=1.42, height=0.06, segments=48), castShadows=False)]},
+            {"name": "Turntable", "position": [0, 0.53, 0],
+             "components": [{"type": "PreviewTurntable", "degreesPerSecond": 32}]},
+        ],
+    }
+
+
+def wallet_pill(name, x, icon, label_path):
+    return ui(name, at((1, 1), (x, -60), (230, 84), (1, 1)), [image("#FFFFFFE6", radius=42)], [
+        ui("Icon", at((0, 0.5), (12, 0), (64, 64), (0, 0.5)), [sprite(SHOP_ATLAS, icon)]),
+        label(label_path, "0", 44, INK, rect((0, 0), (1, 1), (0, 0.5), (84, 0), (-100, 0)), "MiddleLeft"),
+    ])
+
+
+def cell(index):
+    column, row = index % COLUMNS, index // COLUMNS
+    x = column * (CELL + GAP) - (COLUMNS - 1) * (CELL + GAP) / 2
+    y = -row * (CELL + GAP) - GAP
+    return ui(f"Cell {index}", at((0.5, 1), (x, y), (CELL, CELL), (0.5, 1)),
+              [{"type": "ShopListElement", "LockState": "@/Lock", "PriceHolder": "@/Price",
+                "Cost": "@/Price/Cost", "Selection": "@/Selection", "ItemIcon": "@/Icon"},
+               image("#00000000", raycast=True)], [
+        ui("Selection", stretch(-10), [image(GOLD, radius=44)], active=False),
+        ui("Background", stretch(), [image("#F3EFFF", radius=36)]),
+        ui("Icon", at((0.5, 0.5), (0, 14), (200, 200)), [image(WHITE, shape="Rectangle")]),
+        ui("Lock", at((1, 1), (-14, -14), (64, 64), (1, 1)), [sprite(SHOP_ATLAS, "lock")]),
+        ui("Price", at((0.5, 0), (0, 14), (190, 58), (0.5, 0)), [image("#2B2340D9", radius=29)], [
+            ui("Coin", at((0, 0.5), (10, 0), (42, 42), (0, 0.5)), [sprite(SHOP_ATLAS, "coin")]),
+            label("Cost", "0", 34, WHITE, rect((0, 0), (1, 1), (0, 0.5), (58, 0), (-66, 0)), "MiddleLeft"),
+        ]),
+    ])
+
+
+def shop_window():
+    cells = [cell(i) for i in range(COLUMNS * ROWS)]
+    content_height = ROWS * (CELL + GAP) + GAP
+    canvas = ui("Canvas", {"type": "RectTransform"},
+                [{"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5, "sortingOrder": 20}], [
+        ui("Backdrop", stretch(), [image("#A995FF", shape="Rectangle", raycast=True)]),
+        ui("Preview", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, PREVIEW_HEIGHT)),
+           [{"type": "RawImage", "color": WHITE, "raycastTarget": False}]),
+        ui("Top Shade", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 200)), [image("#2B234044", shape="Rectangle")]),
+        button("Back", at((0, 1), (36, -52), (96, 96), (0, 1)), WHITE,
+               [label("Arrow", "←", 56, INK)], radius=48),
+        label("Heading", "SHOP", 60, WHITE, at((0, 1), (160, -56), (300, 90), (0, 1)), "MiddleLeft"),
+        wallet_pill("Coins", -300, "coin", "Amount"),
+        wallet_pill("Keys", -40, "key", "Amount"),
+        label("Title", "", 72, INK, at((0.5, 1), (0, -214), (900, 96), (0.5, 1))),
+        label("State", "", 36, "#5B4FA0", at((0.5, 1), (0, -300), (900, 52), (0.5, 1))),
+        ui("Panel", rect((0, 0), (1, 0), (0.5, 0), (0, -40), (0, 1130)), [image(WHITE, radius=64, raycast=True)], [
+            button("Buy", at((0, 1), (60, -56), (560, 150), (0, 1)), GREEN, [
+                ui("Icon", at((0, 0.5), (60, 0), (76, 76), (0, 0.5)), [sprite(SHOP_ATLAS, "coin")]),
+                label("Label", "BUY", 60, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (40, 0), (-80, 0))),
+            ], radius=48),
+            button("Random", at((1, 1), (-60, -56), (360, 150), (1, 1)), PURPLE, [
+                ui("Icon", at((0, 0.5), (34, 0), (70, 70), (0, 0.5)), [sprite(SHOP_ATLAS, "film")]),
+                label("Label", "RANDOM", 42, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (38, 0), (-76, 0))),
+            ], radius=48),
+            ui("Grid", rect((0, 0), (1, 1), (0.5, 0.5), (0, -100), (-60, -300)),
+               [{"type": "ScrollRect", "content": "@/Viewport/Content", "viewport": "@/Viewport",
+                 "horizontal": False, "vertical": True}, image("#00000000", shape="Rectangle", raycast=True)], [
+                ui("Viewport", stretch(), [{"type": "RectMask2D"}], [
+                    ui("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, content_height)), children=cells),
+                ]),
+            ]),
+        ]),
+    ])
+    root = {
+        "name": "ShopWindow",
+        "components": [{
+            "type": "GameShopWindow",
+            "_shopItemViews": [f"Canvas/Panel/Grid/Viewport/Content/Cell {i}" for i in range(COLUMNS * ROWS)],
+            "_itemPreviewDrawer": "PreviewStage",
+            "_unlockButton": "Canvas/Panel/Buy",
+            "_unlockRandomButton": "Canvas/Panel/Random",
+            "_closeButton": "Canvas/Back",
+            "_scrollView": "Canvas/Panel/Grid",
+            "catalog": "Shop/ShopCatalog",
+            "coinsLabel": "Canvas/Coins/Amount",
+            "keysLabel": "Canvas/Keys/Amount",
+            "titleLabel": "Canvas/Title",
+            "stateLabel": "Canvas/State",
+            "buyLabel": "Canvas/Panel/Buy/Label",
+            "buyIcon": "Canvas/Panel/Buy/Icon",
+            "icons": SHOP_ATLAS,
+        }],
+        "children": [preview_stage(), canvas],
+    }
+    return {"template": root}
+
+
+# --- rate-us popup ---------------------------------------------------------------------------
+
+RATE_ATLAS = "RateUs/RateUsSprites"
+
+
+def rate_popup():
+    stars = []
+    for i in range(5):
+        x = (i - 2) * 150
+        stars.append(ui(f"Star {i}", at((0.5, 0.5), (x, 20), (136, 136)),
+                        [sprite(RATE_ATLAS, "star_empty", raycast=True), {"type": "Button", "targetGraphic": "@"}]))
+    card = ui("Card", at((0.5, 0.5), (0, 0), (900, 980)), [image(WHITE, radius=64, raycast=True)], [
+        ui("Badge", at((0.5, 1), (0, 110), (240, 240), (0.5, 1)), [image("#FFE9A8", shape="Circle")], [
+            ui("Star", stretch(36), [sprite(RATE_ATLAS, "star_full")]),
+        ]),
+        label("Title", "ENJOYING LARKSPINDLE?", 60, INK, at((0.5, 1), (0, -170), (860, 90), (0.5, 1))),
+        label("Subtitle", "Tap the stars to rate the game", 40, SOFT_INK, at((0.5, 1), (0, -262), (860, 60), (0.5, 1))),
+        ui("Stars", at((0.5, 0.5), (0, 40), (860, 200)), children=stars),
+        button("Rate", at((0.5, 0), (0, 190), (600, 150), (0.5, 0)), ORANGE,
+               [label("Label", "RATE", 64, WHITE)], radius=56),
+        ui("Later", at((0.5, 0), (0, 56), (400, 100), (0.5, 0)),
+           [image("#00000000", raycast=True), {"type": "Button", "targetGraphic": "@"}],
+           [label("Label", "LATER", 44, SOFT_INK)]),
+    ])
+    root = ui("RateUsPopup", {"type": "RectTransform"}, [
+        {"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5, "sortingOrder": 40},
+        {"type": "RateUsPopupView",
+         "laterButton": "Card/Later", "rateButton": "Card/Rate",
+         "starsButton": [f"Card/Stars/Star {i}" for i in range(5)],
+         "starsImage": [f"Card/Stars/Star {i}" for i in range(5)],
+         "starsAtlas": RATE_ATLAS, "fullStarSprite": "star_full", "unfullStarSprite": "star_empty"},
+    ], [ui("Dim", stretch(), [image("#1A1330B0", shape="Rectangle", raycast=True)]), card])
+    return {"template": root}
+
+
+# --- cross-promotion banner -------------------------------------------------------------------
+
+def promo_banner():
+    container = ui("Container", stretch(), [image(WHITE, radius=48, raycast=True), {"type": "Button", "targetGraphic": "@"}], [
+        ui("Shadow", rect((0, 0), (1, 0), (0.5, 1), (0, 8), (-24, 16)), [image("#00000026", radius=48)]),
+        ui("Frame", at((0.5, 1), (0, -120), (560, 560), (0.5, 1)), [image("#1A1330", radius=28)], [
+            ui("Video", stretch(8), [{"type": "RawImage", "color": WHITE, "raycastTarget": False}]),
+        ]),
+        ui("Tag", at((0, 1), (34, -34), (92, 48), (0, 1)), [image("#2B2340CC", radius=16)],
+           [label("Label", "AD", 28, WHITE)]),
+        label("Header", "", 54, INK, at((0.5, 1), (0, -30), (420, 80), (0.5, 1))),
+        label("Footer", "", 36, SOFT_INK, at((0.5, 0), (0, 170), (580, 60), (0.5, 0))),
+        button("Play", at((0.5, 0), (0, 40), (420, 116), (0.5, 0)), GREEN,
+               [label("Label", "", 46, WHITE)], radius=44),
+        button("Next", at((1, 1), (-26, -26), (84, 84), (1, 1)), "#EFEAFF",
+               [label("Arrow", "→", 44, PURPLE)], radius=42),
+    ])
+    root = ui("CrossPromoBanner", at((0.5, 0.5), (0, 0), (640, 900)), [
+        {"type": "VideoPlayer", "isLooping": True},
+        {"type": "CrossPromoView", "_placement": "showcase",
+         "_headerCopy": "Container/Header", "_footerCopy": "Container/Footer",
+         "_ctaButtonCopy": "Container/Play/Label", "_videoOutput": "Container/Frame/Video",
+         "_container": "Container", "_bannerButton": "Container", "_nextButton": "Container/Next"},
+    ], [container])
+    return {"template": root}
+
+
+# --- the modules' showcase scene -------------------------------------------------------------
+
+def modules_scene():
+    def section(name, y, height, title, children):
+        return ui(name, at((0.5, 1), (0, y), (980, height), (0.5, 1)), [image("#FFFFFFEE", radius=48)],
+                  [label("Title", title, 40, SOFT_INK, at((0, 1), (40, -24), (900, 56), (0, 1)), "MiddleLeft")] + children)
+
+    slider = ui("Level Slider", at((0.5, 1), (0, -120), (860, 60), (0.5, 1)),
+                [image("#E6E0FF", radius=30, raycast=True),
+                 {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": True,
+                  "targetGraphic": "@", "fillRect": "@/Fill Area/Fill", "handleRect": "@/Handle Area/Handle"}], [
+        ui("Fill Area", stretch(), children=[ui("Fill", rect((0, 0), (0, 1)), [image(PURPLE, radius=30)])]),
+        ui("Handle Area", rect((0, 0), (1, 1), size=(-60, 0)), children=[
+            ui("Handle", rect((0, 0), (0, 1), size=(76, 20)), [image(WHITE, shape="Circle")], [
+                ui("Dot", stretch(18), [image(PURPLE, shape="Circle")])])]),
+    ])
+    open_shop = button("Open Shop", at((0, 0), (40, 44), (440, 130), (0, 0)), GREEN,
+                       [label("Label", "OPEN SHOP", 48, WHITE)], radius=44)
+    open_shop["components"].append({"type": "ShowcaseShopButton", "window": "/ShopWindow"})
+    coins = button("Add Coins", at((1, 0), (-260, 44), (200, 130), (1, 0)), GOLD,
+                   [label("Label", "+500", 44, WHITE)], radius=44)
+    coins["components"].append({"type": "ShowcaseWalletGrant", "currency": "coins", "amount": 500})
+    keys = button("Add Keys", at((1, 0), (-40, 44), (200, 130), (1, 0)), "#FF7A3D",
+                  [label("Label", "+3 KEYS", 36, WHITE)], radius=44)
+    keys["components"].append({"type": "ShowcaseWalletGrant", "currency": "keys", "amount": 3})
+    rate = section("Rate Us", -520, 440, "RATE US", [
+        slider,
+        label("Status", "", 38, INK, at((0.5, 1), (0, -200), (900, 56), (0.5, 1))),
+        button("Ask", at((0.5, 0), (0, 44), (560, 120), (0.5, 0)), ORANGE,
+               [label("Label", "ASK FOR A RATING", 44, WHITE)], radius=44),
+    ])
+    rate["components"].append({"type": "ShowcaseRateUsPanel", "askButton": "@/Ask",
+                               "levelSlider": "@/Level Slider", "statusLabel": "@/Status"})
+    canvas = ui("Canvas", {"type": "RectTransform"},
+                [{"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}], [
+        ui("Background", stretch(), [image("#8F7BFF", shape="Rectangle")]),
+        label("Heading", "LIBRARY MODULES", 64, WHITE, at((0.5, 1), (0, -60), (1000, 90), (0.5, 1))),
+        section("Shop", -180, 310, "SHOP", [open_shop, coins, keys]),
+        rate,
+        ui("Promo Holder", at((0.5, 0), (0, 60), (640, 900), (0.5, 0)),
+           children=[{"instance": "CrossPromo/CrossPromoBanner", "name": "Banner"}]),
+    ])
+    # Scene files name objects from the scene's roots.
+    resolve(canvas, "Canvas")
+    return {"scene": {
+        "installers": ["ModulesShowcaseInstaller", "ShopInstaller", "RateUs/RateSettingsInstaller",
+                       "RateUsHostInstaller", "RateUsInstaller", "ShowcasePromoInstaller"],
+        "objects": [
+            {"name": "Main Camera", "position": [0, 3, -10], "components": [{"type": "Camera", "fieldOfView": 60}]},
+            {"name": "Sun", "rotation": [50, -30, 0],
+             "components": [{"type": "Light", "color": "#FFF4E0", "intensity": 0.9, "shadows": True,
+                             "shadowDistance": 30}]},
+            canvas,
+            {"instance": "Shop/ShopWindow", "name": "ShopWindow", "active": False},
+            {"instance": "RateUs/RateUsPopup", "name": "RateUsPopup", "active": False},
+        ]}}
+
+
+def main():
+    write("Shop/ShopWindow.json", shop_window())
+    write("RateUs/RateUsPopup.json", rate_popup())
+    write("CrossPromo/CrossPromoBanner.json", promo_banner())
+    write("Scenes/Modules.json", modules_scene())
+    write("Shop/ShopSprites.json", {"type": "SpriteAtlas", "sprites": [
+        {"name": name, "file": f"Shop/UI/{name}.png"} for name in ("coin", "key", "lock", "film")]})
+    write("RateUs/RateUsSprites.json", {"type": "SpriteAtlas", "sprites": [
+        {"name": name, "file": f"RateUs/{name}.png"} for name in ("star_full", "star_empty")]})
+
+
+if __name__ == "__main__":
+    main()
