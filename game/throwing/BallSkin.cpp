@@ -12,7 +12,7 @@ Engine::GameObject* BallSkin::ShownLook() const {
 
 void BallSkin::Apply(const std::string& itemId) {
     const BallSkins::Skin* skin = skins ? skins->Find(itemId) : nullptr;
-    const std::string wanted = skin && skin->look ? itemId : std::string();
+    const std::string wanted = skin && !skin->look.empty() ? itemId : std::string();
     if (wanted == worn_) return;
     if (Engine::GameObject* old = skinLook_.Get()) old->Destroy();
     skinLook_.Reset();
@@ -21,7 +21,8 @@ void BallSkin::Apply(const std::string& itemId) {
     if (worn_.empty()) return;
     Engine::InstantiateOptions options;
     options.parent = &GetTransform();
-    Engine::GameObject& instance = GetRuntime().GetModule<Engine::Resources>().Instantiate(*skin->look.asset, options);
+    Engine::Resources& resources = GetRuntime().GetModule<Engine::Resources>();
+    Engine::GameObject& instance = resources.Instantiate(*resources.LoadTemplate(skin->look), options);
     // Placed where the own look sits, so a skin fits the ball's collider the same way.
     if (Engine::GameObject* own = look.Get()) {
         instance.GetTransform().SetLocalPosition(own->GetTransform().GetLocalPosition());

@@ -2,10 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/FieldCodec.h"
-#include "engine/resources/TemplateRef.h"
 
 namespace Bowling {
 
@@ -15,8 +13,8 @@ class BallSkins : public Engine::Asset {
     struct Skin {
         /// The good's inventory id.
         std::string itemId;
-        /// The template of the ball's visible part.
-        Engine::TemplateRef<Engine::GameObject> look;
+        /// Resource path of the template of the ball's visible part, loaded when first worn.
+        std::string look;
 
         static void DescribeFields(auto& fields) {
             fields.Field("itemId", &Skin::itemId);
