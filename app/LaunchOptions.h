@@ -21,7 +21,8 @@ struct LaunchOptions {
     std::string screenshotFile;
     int windowWidth = 540;
     int windowHeight = 960;
-    std::string ads = "fill";  // test-ad network: fill, nofill or fail
+    std::string ads = "fill";    // test-ad network: fill, nofill, fail or late
+    std::string remoteSettings;  // remote settings document: a file or an address
     bool verbose = false;
     std::vector<std::string> taps;  // "X,Y@FRAME": taps played through the pointer events
 };

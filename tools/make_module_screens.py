@@ -70,10 +70,12 @@ def darker(color, factor=0.78):
     return "#" + "".join(f"{int(c * factor):02X}" for c in rgb)
 
 
-def button(name, transform, color, children, radius=36, shape="RoundedRectangle"):
+def button(name, transform, color, children, radius=36, shape="RoundedRectangle", disabled=None):
     """A raised button: its face over a darker lip; the face takes the pressed tint."""
-    return ui(name, transform, [image("#00000000", shape=shape, radius=radius, raycast=True),
-                                {"type": "Button", "targetGraphic": "@/Face"}],
+    control = {"type": "Button", "targetGraphic": "@/Face"}
+    if disabled:
+        control["disabledColor"] = disabled
+    return ui(name, transform, [image("#00000000", shape=shape, radius=radius, raycast=True), control],
               [ui("Lip", rect((0, 0), (1, 1), (0.5, 0.5), (0, -8), (0, 0)),
                   [image(darker(color), shape=shape, radius=radius)]),
                ui("Face", stretch(), [image(color, shape=shape, radius=radius)])] + children)
@@ -192,11 +194,11 @@ def shop_window():
         label("Title", "", 72, INK, at((0.5, 1), (0, -214), (900, 96), (0.5, 1))),
         label("State", "", 36, "#5B4FA0", at((0.5, 1), (0, -300), (900, 52), (0.5, 1))),
         ui("Panel", rect((0, 0), (1, 0), (0.5, 0), (0, -40), (0, 1130)), [image(WHITE, radius=64, raycast=True)], [
-            button("Buy", at((0, 1), (60, -56), (560, 150), (0, 1)), GREEN, [
+            button("Buy", at((0, 1), (60, -56), (560, 150), (0, 1)), GREEN, disabled=WHITE, children=[
                 ui("Icon", at((0, 0.5), (60, 0), (76, 76), (0, 0.5)), [sprite(SHOP_ATLAS, "coin")]),
                 label("Label", "BUY", 60, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (40, 0), (-80, 0))),
             ], radius=48),
-            button("Random", at((1, 1), (-60, -56), (360, 150), (1, 1)), PURPLE, [
+            button("Random", at((1, 1), (-60, -56), (360, 150), (1, 1)), PURPLE, disabled="#FFFFFF80", children=[
                 ui("Icon", at((0, 0.5), (34, 0), (70, 70), (0, 0.5)), [sprite(SHOP_ATLAS, "film")]),
                 label("Label", "RANDOM", 42, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (38, 0), (-76, 0))),
             ], radius=48),
@@ -227,6 +229,10 @@ def shop_window():
             "buyLabel": "Canvas/Panel/Buy/Label",
             "buyIcon": "Canvas/Panel/Buy/Icon",
             "icons": SHOP_ATLAS,
+            "buyFace": "Canvas/Panel/Buy/Face",
+            "buyLip": "Canvas/Panel/Buy/Lip",
+            "buyColor": GREEN,
+            "buyLipColor": darker(GREEN),
         }],
         "children": [preview_stage(), canvas],
     }
@@ -347,6 +353,7 @@ def modules_scene():
             {"name": "Sun", "rotation": [50, -30, 0],
              "components": [{"type": "Light", "color": "#FFF4E0", "intensity": 0.9, "shadows": True,
                              "shadowDistance": 30}]},
+            {"name": "WatchAdsController", "components": [{"type": "WatchAdsController"}]},
             canvas,
             {"instance": "Shop/ShopWindow", "name": "ShopWindow", "active": False},
             {"instance": "RateUs/RateUsPopup", "name": "RateUsPopup", "active": False},

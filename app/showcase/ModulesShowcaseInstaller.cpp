@@ -3,21 +3,14 @@
 #include "engine/di/DiContainer.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/IDisposable.h"
+#include "integration/ads/WatchAdsController.h"
 #include "library/profile/UserProfileInstaller.h"
 #include "library/save/DataContainer.h"
 #include "library/save/SaveSystemInstaller.h"
-#include "library/shop/IRewardManager.h"
 
 namespace Larkspindle::Showcase {
 
 namespace {
-
-// This build has no rewarded advertisements yet: reward goods report that no video is there.
-class NoRewardedVideos : public TorvaneCommon::Shop::IRewardManager {
-  public:
-    bool IsRewardAvailable() const override { return false; }
-    void GetReward(std::function<void(bool)> callback) override { callback(false); }
-};
 
 // Saves every record when the scene's context ends: the save container bound here goes with
 // it, before the scene's objects.
@@ -46,7 +39,7 @@ void ModulesShowcaseInstaller::InstallBindings(Engine::DiContainer& container) {
         container.Install<TorvaneCommon::UserProfile::UserProfileInstaller>();
         container.BindInterfacesAndSelfTo<SaveWhenLeaving, Engine::IDisposable>().AsSingle().NonLazy();
     }
-    container.BindInterfacesTo<NoRewardedVideos, TorvaneCommon::Shop::IRewardManager>().AsSingle();
+    container.Bind<Integration::Ads::WatchAdsController>().FromComponentInHierarchy().AsSingle();
 }
 
 }  // namespace Larkspindle::Showcase

@@ -60,6 +60,8 @@ void GameShopWindow::DrawSelection() {
     if (Engine::Text* label = stateLabel.Get()) label->SetText(state);
     if (Engine::Text* label = buyLabel.Get()) label->SetText(buy);
     if (Engine::Button* button = _unlockButton.Get()) button->SetInteractable(canBuy);
+    if (Engine::Image* face = buyFace.Get()) face->SetColor(canBuy ? buyColor : idleColor);
+    if (Engine::Image* lip = buyLip.Get()) lip->SetColor(canBuy ? buyLipColor : idleLipColor);
     if (Engine::Image* picture = buyIcon.Get()) {
         picture->GetGameObject().SetActive(!icon.empty());
         if (!icon.empty() && icons) {

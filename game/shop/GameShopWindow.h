@@ -26,6 +26,13 @@ class GameShopWindow : public TorvaneCommon::Shop::Ui::ShopWindowView {
     /// The buy button's currency picture, shown for coins and keys goods.
     Engine::Handle<Engine::Image> buyIcon;
     std::shared_ptr<Engine::SpriteAtlas> icons;
+    /// The buy button's face and lip, coloured by whether the good can be bought now.
+    Engine::Handle<Engine::Image> buyFace;
+    Engine::Handle<Engine::Image> buyLip;
+    Engine::Color buyColor{0.2f, 0.76f, 0.42f, 1.0f};
+    Engine::Color buyLipColor{0.16f, 0.59f, 0.33f, 1.0f};
+    Engine::Color idleColor{0.78f, 0.76f, 0.86f, 1.0f};
+    Engine::Color idleLipColor{0.62f, 0.6f, 0.7f, 1.0f};
 
     static void DescribeFields(auto& fields) {
         ShopWindowView::DescribeFields(fields);
@@ -37,6 +44,12 @@ class GameShopWindow : public TorvaneCommon::Shop::Ui::ShopWindowView {
         fields.Field("buyLabel", &GameShopWindow::buyLabel);
         fields.Field("buyIcon", &GameShopWindow::buyIcon);
         fields.Field("icons", &GameShopWindow::icons);
+        fields.Field("buyFace", &GameShopWindow::buyFace);
+        fields.Field("buyLip", &GameShopWindow::buyLip);
+        fields.Field("buyColor", &GameShopWindow::buyColor);
+        fields.Field("buyLipColor", &GameShopWindow::buyLipColor);
+        fields.Field("idleColor", &GameShopWindow::idleColor);
+        fields.Field("idleLipColor", &GameShopWindow::idleLipColor);
     }
 
   protected:

@@ -6,8 +6,10 @@
 #include "game/shop/GameShop.h"
 #include "game/shop/KeysUnlockService.h"
 #include "game/shop/RewardUnlockService.h"
+#include "game/shop/RewardedAdsRewardManager.h"
 #include "game/shop/ShopCatalog.h"
 #include "library/profile/BaseUserProfileModel.h"
+#include "integration/ads/WatchAdsController.h"
 #include "library/shop/IRewardManager.h"
 #include "library/shop/UnlockManager.h"
 
@@ -18,6 +20,7 @@ using TorvaneCommon::UserProfile::BaseUserProfileModel;
 
 void ShopInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<ShopCatalog>().FromResource(CatalogPath).AsSingle();
+    container.BindInterfacesTo<RewardedAdsRewardManager, IRewardManager>().AsSingle();
     container.BindInterfacesAndSelfTo<GameGoodsInventory, IGoodsInventory>().AsSingle();
     // Offered in this order: a reward good never reaches the wallet services.
     container.BindInterfacesTo<RewardUnlockService, IUnlockService>().AsSingle();

@@ -3,10 +3,10 @@
 
 namespace Bowling {
 
-/// The game's shop: its catalogue, the goods inventory over the profile, the unlock services
-/// (rewarded video first, then coins, then keys), the unlock manager and the shop model. The
-/// profile and an `IRewardManager` come from other installers. Gives every player the
-/// catalogue's starting goods.
+/// The game's shop: its catalogue, rewards as rewarded videos, the goods inventory over the
+/// profile, the unlock services (rewarded video first, then coins, then keys), the unlock
+/// manager and the shop model. The profile and the scene's `WatchAdsController` come from
+/// other installers. Gives every player the catalogue's starting goods.
 class ShopInstaller : public Engine::Installer {
   public:
     /// Resource path of the catalogue.
