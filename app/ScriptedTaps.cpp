@@ -43,8 +43,9 @@ void ScheduleTaps(Engine::Runtime& runtime, std::vector<ScriptedTap> taps, int w
     }
     std::stable_sort(taps.begin(), taps.end(),
                      [](const ScriptedTap& a, const ScriptedTap& b) { return a.frame < b.frame; });
-    // The script hands one step to the input stream at the end of each frame, for the next.
-    int delivered = 1;
+    // The script hands one step to the input stream at the end of each frame, for the next one:
+    // its first step reaches frame 2, and a tap for frame N is step N - 1.
+    int delivered = 2;
     for (const ScriptedTap& tap : taps) {
         script->Wait(std::max(0, tap.frame - delivered));
         script->Tap({tap.x, static_cast<float>(windowHeight) - tap.y});

@@ -10,7 +10,7 @@ class Runtime;
 namespace Larkspindle {
 
 /// A tap given on the command line: "X,Y@FRAME", in pixels from the window's top-left corner
-/// (as in a screenshot), pressed and released in frame FRAME.
+/// (as in a screenshot), pressed and released in frame FRAME (frame 1 taps come in frame 2).
 struct ScriptedTap {
     float x = 0.0f;
     float y = 0.0f;
