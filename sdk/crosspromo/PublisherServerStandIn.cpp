@@ -32,6 +32,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 PublisherServerStandIn::PublisherServerStandIn(std::filesystem::path folder, std::string country,
                                                std::string countryCode)
     : server_(std::make_unique<httplib::Server>()) {
+    // One request per connection: a player that keeps its connection open must not hold the
+    // server's shutdown for the keep-alive wait.
+    server_->set_keep_alive_max_count(1);
     Route(folder, country, countryCode);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the publisher stand-in cannot listen on 127.0.0.1");

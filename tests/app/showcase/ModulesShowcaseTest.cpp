@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGame.h"
+#include "engine/input/InputSystem.h"
+#include "engine/net/WebClient.h"
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/resources/Json.h"
+#include "engine/threading/MainThreadQueue.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "library/cross_promo/CrossPromoView.h"
+#include "library/profile/BaseUserProfileModel.h"
+#include "library/shop/ui/ShopWindowView.h"
+#include "tests/engine/support/FramePump.h"
+#include "tests/engine/support/TempFolder.h"
+
+using EngineTests::TempFolder;
+using ::testing::HasSubstr;
+
+namespace {
+
+/// The modules' showcase scene from the shipped assets, played headless through pointer taps
+/// on its buttons, with the web client and the application facts the modules use.
+class ModulesShowcase : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 11);
+        Engine::Runtime& runtime = game->GetRuntime();
+        runtime.GetLog().OpenFile(data.Path());
+        auto& queue = runtime.GetModule<Engine::MainThreadQueue>();
+        Engine::ApplicationSettings settings;
+        settings.dataFolder = data.Path();
+        settings.headless = true;
+        runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+        runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+        runtime.GetScreen().width = 540;
+        runtime.GetScreen().height = 960;
+        game->LoadScene("Modules");
+        game->RunFrames(2);
+    }
+
+    Engine::Scene& Scene() { return *game->GetRuntime().GetActiveScene(); }
+    Engine::GameObject& Find(const std::string& path) {
+        Engine::GameObject* object = Scene().Find(path);
+        if (!object) throw std::runtime_error("no object " + path);
+        return *object;
+    }
+    /// Presses and releases at a point of the object's rectangle (fractions of its size).
+    void Tap(Engine::GameObject& object, float fx = 0.5f, float fy = 0.5f) {
+        const Engine::Rect area = dynamic_cast<Engine::RectTransform&>(object.GetTransform()).GetWorldRect();
+        const Engine::Vector2 point{area.x + area.width * fx, area.y + area.height * fy};
+        auto& input = game->GetRuntime().GetModule<Engine::InputSystem>();
+        input.Enqueue({0, Engine::PointerSample::Phase::Down, point});
+        input.Enqueue({0, Engine::PointerSample::Phase::Up, point});
+        game->RunFrames(2);
+    }
+    void Tap(const std::string& path) { Tap(Find(path)); }
+    bool RunUntil(const std::function<bool()>& done) {
+        return EngineTests::RunFramesUntil(game->GetRuntime(), done);
+    }
+    TorvaneCommon::Shop::Ui::ShopWindowView& Window() {
+        return *Find("ShopWindow").GetComponent<TorvaneCommon::Shop::Ui::ShopWindowView>();
+    }
+    /// The grid cell showing `id`.
+    Engine::GameObject& Cell(const std::string& id) {
+        for (auto& element : Window()._shopItemViews) {
+            if (element->Item() && element->Item()->InventoryId() == id) return element->GetGameObject();
+        }
+        throw std::runtime_error("no cell shows " + id);
+    }
+    std::vector<Engine::Json> Events() const {
+        std::vector<Engine::Json> events;
+        std::ifstream in(data / "analytics/appmetrica.jsonl");
+        for (std::string line; std::getline(in, line);) events.push_back(Engine::Json::parse(line));
+        return events;
+    }
+    int EventCount(const std::string& name) const {
+        int count = 0;
+        for (const auto& event : Events()) count += event["name"] == name ? 1 : 0;
+        return count;
+    }
+    /// Ends the run the way the game does (its scenes unload, then its modules go).
+    void Quit() { game.reset(); }
+    Engine::Json Saved(const std::string& record) const {
+        return Engine::Json::parse(TempFolder::Read(data / "Saves" / (record + ".sav")));
+    }
+
+    TempFolder data;
+    std::unique_ptr<Larkspindle::HeadlessGame> game;
+};
+
+}  // namespace
+
+TEST_F(ModulesShowcase, BuyingWithCoinsInTheShopDebitsEquipsAndIsSaved) {
+    Tap("Canvas/Shop/Add Coins");
+    Tap("Canvas/Shop/Open Shop");
+    ASSERT_TRUE(Window().IsShown());
+    EXPECT_EQ(Window().SelectedItem()->InventoryId(), "default_skin");
+
+    Tap(Cell("ball_lava"));
+    EXPECT_EQ(Window().SelectedItem()->InventoryId(), "ball_lava");
+    Tap("ShopWindow/Canvas/Panel/Buy");
+    Tap("ShopWindow/Canvas/Back");
+    EXPECT_FALSE(Window().IsShown());
+
+    Quit();
+    EXPECT_EQ(Saved("UserData")["SkinId"], "ball_lava");
+    const Engine::Json items = Saved("UserInventory")["_inventoryItems"];
+    EXPECT_EQ(items["coins"], 200);
+    EXPECT_EQ(items["ball_lava"], 1);
+    EXPECT_EQ(items["default_skin"], 1);
+}
+
+TEST_F(ModulesShowcase, AGoodRatingAtTheThresholdIsRecordedAndNeverAskedAgain) {
+    Engine::GameObject& popup = Find("RateUsPopup");
+    Tap("Canvas/Rate Us/Ask");
+    EXPECT_FALSE(popup.IsActiveSelf()) << "level 0 is below the threshold of 5";
+
+    Tap(Find("Canvas/Rate Us/Level Slider"), 0.98f);
+    EXPECT_GE(Find("Canvas/Rate Us/Level Slider").GetComponent<Engine::Slider>()->GetValue(), 5.0f);
+    Tap("Canvas/Rate Us/Ask");
+    ASSERT_TRUE(popup.IsActiveSelf());
+    Tap("RateUsPopup/Card/Stars/Star 3");
+    Tap("RateUsPopup/Card/Rate");
+    EXPECT_FALSE(popup.IsActiveSelf());
+
+    Tap("Canvas/Rate Us/Ask");
+    EXPECT_FALSE(popup.IsActiveSelf());
+    Quit();
+    EXPECT_EQ(Saved("RateUsData")["wasRated"], true);
+}
+
+TEST_F(ModulesShowcase, TheBannerPlaysASampleVideoRotatesAndReportsImpressionsAndClicks) {
+    auto& view = *Find("Canvas/Promo Holder/Banner").GetComponent<TorvaneCommon::CrossPromo::CrossPromoView>();
+    ASSERT_TRUE(RunUntil([&] { return view._container->IsActiveSelf(); })) << "the video got ready";
+    const std::string first = view.CurrentBanner()->PackageName;
+    EXPECT_NE(first, "com.quellbrook.larkspindle") << "the app itself is never promoted";
+    EXPECT_EQ(EventCount("cross_promo_impression"), 1);
+
+    Tap("Canvas/Promo Holder/Banner/Container/Next");
+    EXPECT_NE(view.CurrentBanner()->PackageName, first);
+    EXPECT_EQ(EventCount("cross_promo_impression"), 2);
+    ASSERT_TRUE(RunUntil([&] { return view._container->IsActiveSelf(); }));
+
+    Tap(Find("Canvas/Promo Holder/Banner/Container"), 0.5f, 0.6f);
+    const auto events = Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["name"], "cross_promo_click");
+    EXPECT_EQ(events.back()["parameters"]["promo_type"], "square");
+    EXPECT_EQ(events.back()["parameters"]["placement"], "showcase");
+    EXPECT_EQ(events.back()["parameters"]["recipient_app"], view.CurrentBanner()->PackageName);
+}
