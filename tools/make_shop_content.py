@@ -167,7 +167,7 @@ def preview(good):
         # Shown large, resting on the pedestal; the look is the game's ball itself.
         child = {"instance": f"Shop/Looks/{good['id']}", "name": "Look", "position": [0, 0.42, 0]}
         return {"template": node(good["title"], children=[child], scale=[2.6, 2.6, 2.6])}
-    return {"template": node(good["title"], children=[outfit_figure(good)], rotation=[0, 200, 0], scale=[1.15, 1.15, 1.15])}
+    return {"template": node(good["title"], children=[outfit_figure(good)], rotation=[0, 200, 0], scale=[0.96, 0.96, 0.96])}
 
 
 # --- pictures -------------------------------------------------------------------------------
