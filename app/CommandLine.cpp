@@ -4,6 +4,7 @@
 
 #include "app/LaunchOptions.h"
 #include "app/ScriptedTaps.h"
+#include "engine/window/WindowEventScript.h"
 
 namespace Larkspindle {
 
@@ -29,11 +30,20 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         ->check(CLI::IsMember({"fill", "nofill", "fail", "late"}));
     cli.add_option("--remote-settings", options.remoteSettings,
                    "remote settings document to fetch: a file or an http(s) address");
+    cli.add_option("--window-events", options.windowEvents,
+                   "play window events at frames: FRAME:EVENT,... with focus-lost, focus-gained, "
+                   "minimised, restored")
+        ->check([](const std::string& text) {
+            std::string problem;
+            return Engine::WindowEventScript::Parse(text, problem) ? std::string() : problem;
+        });
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
     cli.add_option("--tap", options.taps,
-                   "tap X,Y (pixels from the top-left corner) in frame N: X,Y@N; may repeat")
+                   "tap X,Y (pixels from the top-left corner) in frame N: X,Y@N, or drag from X,Y "
+                   "to X2,Y2 from frame N: X,Y>X2,Y2@N; may repeat")
         ->check([](const std::string& text) {
-            return ScriptedTap::Parse(text) ? std::string() : "expected X,Y@FRAME, for example 270,480@30";
+            return ScriptedTap::Parse(text) ? std::string()
+                                            : "expected X,Y@FRAME or X,Y>X2,Y2@FRAME, for example 270,480@30";
         });
     try {
         cli.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include "app/installers/GameInstaller.h"
 #include "app/installers/ProjectServicesInstaller.h"
 #include "app/showcase/RegisterModulesShowcaseTypes.h"
+#include "app/showcase/RegisterShowcaseTypes.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -27,9 +28,11 @@
 #include "integration/ads/startup/OnGameLoad.h"
 #include "integration/core/RegisterCoreTypes.h"
 #include "integration/remote_config/RegisterRemoteConfigTypes.h"
+#include "integration/remote_config/RemoteConfigInstaller.h"
 #include "library/common/RegisterCommonTypes.h"
 #include "library/cross_promo/RegisterCrossPromoTypes.h"
 #include "library/rate_us/RegisterRateUsTypes.h"
+#include "library/quests/installers/RegisterQuestTypes.h"
 #include "library/shop/RegisterShopTypes.h"
 #include "sdk/ads/RegisterAdsSdkTypes.h"
 #include "sdk/ads/TestAdNetwork.h"
@@ -104,6 +107,8 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     TorvaneCommon::RateUs::RegisterRateUsTypes(registry);
     TorvaneCommon::CrossPromo::RegisterCrossPromoTypes(registry);
     Showcase::RegisterModulesShowcaseTypes(registry);
+    TorvaneCommon::Quest::RegisterQuestTypes(registry);
+    Showcase::RegisterShowcaseTypes(registry);
 }
 
 void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
@@ -141,6 +146,10 @@ void RegisterGameInstallers(Engine::ProjectContext& project) {
     project.GetInstallers().Register<Installers::ProjectServicesInstaller>(
         "ProjectServicesInstaller");
     project.GetInstallers().Register<Integration::Ads::AdsInstaller>("AdsInstaller");
+    project.GetInstallers().Register<Integration::RemoteConfig::RemoteConfigInstaller>(
+        "RemoteConfigInstaller");
+    TorvaneCommon::Quest::RegisterQuestInstallers(project.GetInstallers());
+    Showcase::RegisterShowcaseInstallers(project.GetInstallers());
 }
 
 }  // namespace Larkspindle

@@ -23,8 +23,9 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::string ads = "fill";    // test-ad network: fill, nofill, fail or late
     std::string remoteSettings;  // remote settings document: a file or an address
+    std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
-    std::vector<std::string> taps;  // "X,Y@FRAME": taps played through the pointer events
+    std::vector<std::string> taps;  // "X,Y@FRAME" taps, "X,Y>X2,Y2@FRAME" drags, as pointer events
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

@@ -26,6 +26,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
+#include "engine/window/WindowEventScript.h"
 
 namespace Larkspindle {
 
@@ -60,6 +61,16 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
     runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+}
+
+// Window events the command line asks for (checked when it was read), for headless runs that
+// lose focus or go to the background as a player's game would.
+void AddWindowEventScript(Engine::Runtime& runtime, const LaunchOptions& options) {
+    if (options.windowEvents.empty()) return;
+    std::string problem;
+    auto steps = Engine::WindowEventScript::Parse(options.windowEvents, problem);
+    if (steps)
+        runtime.AddModule(std::make_unique<Engine::WindowEventScript>(runtime, std::move(*steps)));
 }
 
 // Scenes come from their files under assets/Scenes; the catalogue's code-built scenes fill in
@@ -131,6 +142,7 @@ int Launch(const LaunchOptions& options) {
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     windowed.AddWindowModule(dataFolder);
+    AddWindowEventScript(runtime, options);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);

@@ -16,20 +16,32 @@ namespace {
 template <class T>
 bool ReadNumber(std::string_view text, T& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// "X,Y" into x and y.
+bool ReadPoint(std::string_view text, float& x, float& y) {
+    const size_t comma = text.find(',');
+    return comma != std::string_view::npos && ReadNumber(text.substr(0, comma), x) &&
+           ReadNumber(text.substr(comma + 1), y);
 }
 
 }  // namespace
 
 std::optional<ScriptedTap> ScriptedTap::Parse(std::string_view text) {
-    const size_t comma = text.find(',');
     const size_t at = text.find('@');
-    if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return std::nullopt;
+    if (at == std::string_view::npos) return std::nullopt;
     ScriptedTap tap;
-    if (!ReadNumber(text.substr(0, comma), tap.x) ||
-        !ReadNumber(text.substr(comma + 1, at - comma - 1), tap.y) ||
-        !ReadNumber(text.substr(at + 1), tap.frame) || tap.frame < 1) {
-        return std::nullopt;
+    if (!ReadNumber(text.substr(at + 1), tap.frame) || tap.frame < 1) return std::nullopt;
+    const std::string_view points = text.substr(0, at);
+    const size_t arrow = points.find('>');
+    if (!ReadPoint(points.substr(0, arrow), tap.x, tap.y)) return std::nullopt;
+    if (arrow != std::string_view::npos) {
+        float toX = 0.0f;
+        float toY = 0.0f;
+        if (!ReadPoint(points.substr(arrow + 1), toX, toY)) return std::nullopt;
+        tap.toX = toX;
+        tap.toY = toY;
     }
     return tap;
 }
@@ -46,10 +58,19 @@ void ScheduleTaps(Engine::Runtime& runtime, std::vector<ScriptedTap> taps, int w
     // The script hands one step to the input stream at the end of each frame, for the next one:
     // its first step reaches frame 2, and a tap for frame N is step N - 1.
     int delivered = 2;
+    const auto flip = [windowHeight](float x, float y) {
+        return Engine::Vector2{x, static_cast<float>(windowHeight) - y};
+    };
     for (const ScriptedTap& tap : taps) {
         script->Wait(std::max(0, tap.frame - delivered));
-        script->Tap({tap.x, static_cast<float>(windowHeight) - tap.y});
-        delivered = std::max(delivered, tap.frame) + 1;
+        delivered = std::max(delivered, tap.frame);
+        if (tap.IsDrag()) {
+            script->Drag(flip(tap.x, tap.y), flip(*tap.toX, *tap.toY), ScriptedTap::DragFrames);
+            delivered += ScriptedTap::DragFrames + 2;
+        } else {
+            script->Tap(flip(tap.x, tap.y));
+            delivered += 1;
+        }
     }
 }
 

@@ -56,13 +56,20 @@ def sprite(atlas, name, color=WHITE, raycast=False):
     return {"type": "Image", "color": color, "atlas": atlas, "spriteName": name, "raycastTarget": raycast}
 
 
-def text(value, size, color=INK, alignment="MiddleCenter"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
-            "raycastTarget": False, "wrap": False}
+def text(value, size, color=INK, alignment="MiddleCenter", bold=False):
+    component = {"type": "Text", "text": value, "fontSize": size, "color": color,
+                 "alignment": alignment, "raycastTarget": False, "wrap": False}
+    if bold:
+        component["bold"] = True
+    return component
 
 
-def label(name, value, size, color=INK, transform=None, alignment="MiddleCenter"):
-    return ui(name, transform or stretch(), [text(value, size, color, alignment)])
+def label(name, value, size, color=INK, transform=None, alignment="MiddleCenter", bold=False):
+    return ui(name, transform or stretch(), [text(value, size, color, alignment, bold)])
+
+
+def bold(name, value, size, color=INK, transform=None, alignment="MiddleCenter"):
+    return label(name, value, size, color, transform, alignment, bold=True)
 
 
 def darker(color, factor=0.78):
@@ -154,7 +161,7 @@ def preview_stage():
 def wallet_pill(name, x, icon, label_path):
     return ui(name, at((1, 1), (x, -60), (230, 84), (1, 1)), [image("#FFFFFFE6", radius=42)], [
         ui("Icon", at((0, 0.5), (12, 0), (64, 64), (0, 0.5)), [sprite(SHOP_ATLAS, icon)]),
-        label(label_path, "0", 44, INK, rect((0, 0), (1, 1), (0, 0.5), (84, 0), (-100, 0)), "MiddleLeft"),
+        bold(label_path, "0", 44, INK, rect((0, 0), (1, 1), (0, 0.5), (84, 0), (-100, 0)), "MiddleLeft"),
     ])
 
 
@@ -172,7 +179,7 @@ def cell(index):
         ui("Lock", at((1, 1), (-14, -14), (64, 64), (1, 1)), [sprite(SHOP_ATLAS, "lock")]),
         ui("Price", at((0.5, 0), (0, 14), (190, 58), (0.5, 0)), [image("#2B2340D9", radius=29)], [
             ui("Coin", at((0, 0.5), (10, 0), (42, 42), (0, 0.5)), [sprite(SHOP_ATLAS, "coin")]),
-            label("Cost", "0", 34, WHITE, rect((0, 0), (1, 1), (0, 0.5), (58, 0), (-66, 0)), "MiddleLeft"),
+            bold("Cost", "0", 34, WHITE, rect((0, 0), (1, 1), (0, 0.5), (58, 0), (-66, 0)), "MiddleLeft"),
         ]),
     ])
 
@@ -187,20 +194,20 @@ def shop_window():
            [{"type": "RawImage", "color": WHITE, "raycastTarget": False}]),
         ui("Top Shade", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 200)), [image("#2B234044", shape="Rectangle")]),
         button("Back", at((0, 1), (36, -52), (96, 96), (0, 1)), WHITE,
-               [label("Arrow", "←", 56, INK)], radius=48),
-        label("Heading", "SHOP", 60, WHITE, at((0, 1), (160, -56), (300, 90), (0, 1)), "MiddleLeft"),
+               [bold("Arrow", "←", 56, INK)], radius=48),
+        bold("Heading", "SHOP", 60, WHITE, at((0, 1), (160, -56), (300, 90), (0, 1)), "MiddleLeft"),
         wallet_pill("Coins", -300, "coin", "Amount"),
         wallet_pill("Keys", -40, "key", "Amount"),
-        label("Title", "", 72, INK, at((0.5, 1), (0, -214), (900, 96), (0.5, 1))),
+        bold("Title", "", 72, INK, at((0.5, 1), (0, -214), (900, 96), (0.5, 1))),
         label("State", "", 36, "#5B4FA0", at((0.5, 1), (0, -300), (900, 52), (0.5, 1))),
         ui("Panel", rect((0, 0), (1, 0), (0.5, 0), (0, -40), (0, 1130)), [image(WHITE, radius=64, raycast=True)], [
             button("Buy", at((0, 1), (60, -56), (560, 150), (0, 1)), GREEN, disabled=WHITE, children=[
                 ui("Icon", at((0, 0.5), (60, 0), (76, 76), (0, 0.5)), [sprite(SHOP_ATLAS, "coin")]),
-                label("Label", "BUY", 60, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (40, 0), (-80, 0))),
+                bold("Label", "BUY", 60, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (40, 0), (-80, 0))),
             ], radius=48),
             button("Random", at((1, 1), (-60, -56), (360, 150), (1, 1)), PURPLE, disabled="#FFFFFF80", children=[
                 ui("Icon", at((0, 0.5), (34, 0), (70, 70), (0, 0.5)), [sprite(SHOP_ATLAS, "film")]),
-                label("Label", "RANDOM", 42, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (38, 0), (-76, 0))),
+                bold("Label", "RANDOM", 42, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (38, 0), (-76, 0))),
             ], radius=48),
             ui("Grid", rect((0, 0), (1, 1), (0.5, 0.5), (0, -100), (-60, -300)),
                [{"type": "ScrollRect", "content": "@/Viewport/Content", "viewport": "@/Viewport",
@@ -254,14 +261,14 @@ def rate_popup():
         ui("Badge", at((0.5, 1), (0, 110), (240, 240), (0.5, 1)), [image("#FFE9A8", shape="Circle")], [
             ui("Star", stretch(36), [sprite(RATE_ATLAS, "star_full")]),
         ]),
-        label("Title", "ENJOYING LARKSPINDLE?", 60, INK, at((0.5, 1), (0, -170), (860, 90), (0.5, 1))),
+        bold("Title", "ENJOYING LARKSPINDLE?", 58, INK, at((0.5, 1), (0, -170), (860, 90), (0.5, 1))),
         label("Subtitle", "Tap the stars to rate the game", 40, SOFT_INK, at((0.5, 1), (0, -262), (860, 60), (0.5, 1))),
         ui("Stars", at((0.5, 0.5), (0, 40), (860, 200)), children=stars),
         button("Rate", at((0.5, 0), (0, 190), (600, 150), (0.5, 0)), ORANGE,
-               [label("Label", "RATE", 64, WHITE)], radius=56),
+               [bold("Label", "RATE", 64, WHITE)], radius=56),
         ui("Later", at((0.5, 0), (0, 56), (400, 100), (0.5, 0)),
            [image("#00000000", raycast=True), {"type": "Button", "targetGraphic": "@"}],
-           [label("Label", "LATER", 44, SOFT_INK)]),
+           [bold("Label", "LATER", 42, SOFT_INK)]),
     ])
     root = ui("RateUsPopup", {"type": "RectTransform"}, [
         {"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5, "sortingOrder": 40},
@@ -283,13 +290,13 @@ def promo_banner():
             ui("Video", stretch(8), [{"type": "RawImage", "color": WHITE, "raycastTarget": False}]),
         ]),
         ui("Tag", at((0, 1), (34, -34), (92, 48), (0, 1)), [image("#2B2340CC", radius=16)],
-           [label("Label", "AD", 28, WHITE)]),
-        label("Header", "", 54, INK, at((0.5, 1), (0, -30), (420, 80), (0.5, 1))),
+           [bold("Label", "AD", 26, WHITE)]),
+        bold("Header", "", 46, INK, at((0.5, 1), (0, -32), (400, 80), (0.5, 1))),
         label("Footer", "", 36, SOFT_INK, at((0.5, 0), (0, 170), (580, 60), (0.5, 0))),
         button("Play", at((0.5, 0), (0, 40), (420, 116), (0.5, 0)), GREEN,
-               [label("Label", "", 46, WHITE)], radius=44),
+               [bold("Label", "", 44, WHITE)], radius=44),
         button("Next", at((1, 1), (-26, -26), (84, 84), (1, 1)), "#EFEAFF",
-               [label("Arrow", "→", 44, PURPLE)], radius=42),
+               [bold("Arrow", "→", 44, PURPLE)], radius=42),
     ])
     root = ui("CrossPromoBanner", at((0.5, 0.5), (0, 0), (640, 900)), [
         {"type": "VideoPlayer", "isLooping": True},
@@ -301,14 +308,38 @@ def promo_banner():
     return {"template": root}
 
 
-# --- the modules' showcase scene -------------------------------------------------------------
+# --- the library showcase -------------------------------------------------------------------
 
-def modules_scene():
-    def section(name, y, height, title, children):
-        return ui(name, at((0.5, 1), (0, y), (980, height), (0.5, 1)), [image("#FFFFFFEE", radius=48)],
-                  [label("Title", title, 40, SOFT_INK, at((0, 1), (40, -24), (900, 56), (0, 1)), "MiddleLeft")] + children)
+SHOWCASE = "Scenes/Showcase.json"
+CONTENT = "Showcase Canvas/Page/Viewport/Content"
+MODULE_INSTALLERS = ["ModulesShowcaseInstaller", "ShopInstaller", "RateUs/RateSettingsInstaller",
+                     "RateUsHostInstaller", "RateUsInstaller", "ShowcasePromoInstaller"]
+MODULE_OBJECTS = ["WatchAdsController", "ShopWindow", "RateUsPopup"]
 
-    slider = ui("Level Slider", at((0.5, 1), (0, -120), (860, 60), (0.5, 1)),
+
+def showcase_button(name, transform, caption, face, lip, component):
+    node = button(name, transform, face, [bold("Label", caption, 36, WHITE)], radius=34)
+    node["children"][0]["components"][0]["color"] = lip
+    node["components"].append(component)
+    return node
+
+
+def showcase_section(name, height, title, children):
+    layout_free = {"type": "LayoutElement", "ignoreLayout": True}
+    return ui(name, at((0.5, 1), (0, 0), (980, height), (0.5, 1)), children=[
+        ui("Shadow", rect((0, 0), (1, 1), (0.5, 0.5), (0, -10), (0, 0)), [image("#2E36A066", radius=44), layout_free]),
+        ui("Face", stretch(), [image(WHITE, radius=44), layout_free]),
+        ui("Title", rect((0, 1), (1, 1), (0, 1), (40, -28), (-80, 50)),
+           [dict(text(title, 36, "#7A80A0", "UpperLeft"), bold=True), layout_free]),
+    ] + children)
+
+
+def showcase_parts():
+    """The rows and sections the shop, rate-us and cross-promotion modules add to the page."""
+    store = ui("Store", at((0.5, 0.5), (0, 0), (0, 150)), children=[
+        showcase_button("Shop", rect((0, 0), (1, 1), size=(-20, 0)), "OPEN THE SHOP", GREEN, darker(GREEN),
+                        {"type": "ShowcaseShopButton", "window": "/ShopWindow"})])
+    slider = ui("Level Slider", at((0.5, 1), (0, -110), (860, 60), (0.5, 1)),
                 [image("#E6E0FF", radius=30, raycast=True),
                  {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": True,
                   "targetGraphic": "@", "fillRect": "@/Fill Area/Fill", "handleRect": "@/Handle Area/Handle"}], [
@@ -317,54 +348,81 @@ def modules_scene():
             ui("Handle", rect((0, 0), (0, 1), size=(76, 20)), [image(WHITE, shape="Circle")], [
                 ui("Dot", stretch(18), [image(PURPLE, shape="Circle")])])]),
     ])
-    open_shop = button("Open Shop", at((0, 0), (40, 44), (440, 130), (0, 0)), GREEN,
-                       [label("Label", "OPEN SHOP", 48, WHITE)], radius=44)
-    open_shop["components"].append({"type": "ShowcaseShopButton", "window": "/ShopWindow"})
-    coins = button("Add Coins", at((1, 0), (-260, 44), (200, 130), (1, 0)), GOLD,
-                   [label("Label", "+500", 44, WHITE)], radius=44)
-    coins["components"].append({"type": "ShowcaseWalletGrant", "currency": "coins", "amount": 500})
-    keys = button("Add Keys", at((1, 0), (-40, 44), (200, 130), (1, 0)), "#FF7A3D",
-                  [label("Label", "+3 KEYS", 36, WHITE)], radius=44)
-    keys["components"].append({"type": "ShowcaseWalletGrant", "currency": "keys", "amount": 3})
-    rate = section("Rate Us", -520, 440, "RATE US", [
+    rate = showcase_section("Rate Us", 400, "RATE US", [
         slider,
-        label("Status", "", 38, INK, at((0.5, 1), (0, -200), (900, 56), (0.5, 1))),
-        button("Ask", at((0.5, 0), (0, 44), (560, 120), (0.5, 0)), ORANGE,
-               [label("Label", "ASK FOR A RATING", 44, WHITE)], radius=44),
+        label("Status", "", 36, INK, at((0.5, 1), (0, -196), (900, 56), (0.5, 1))),
+        showcase_button("Ask", at((0.5, 0), (0, 40), (560, 116), (0.5, 0)), "ASK FOR A RATING", ORANGE,
+                        darker(ORANGE), {"type": "ShowcaseRateUsPanel", "askButton": "@",
+                                         "levelSlider": "@/../Level Slider", "statusLabel": "@/../Status"}),
     ])
-    rate["components"].append({"type": "ShowcaseRateUsPanel", "askButton": "@/Ask",
-                               "levelSlider": "@/Level Slider", "statusLabel": "@/Status"})
-    canvas = ui("Canvas", {"type": "RectTransform"},
-                [{"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}], [
-        ui("Background", stretch(), [image("#8F7BFF", shape="Rectangle")]),
-        label("Heading", "LIBRARY MODULES", 64, WHITE, at((0.5, 1), (0, -60), (1000, 90), (0.5, 1))),
-        section("Shop", -180, 310, "SHOP", [open_shop, coins, keys]),
-        rate,
-        ui("Promo Holder", at((0.5, 0), (0, 60), (640, 900), (0.5, 0)),
+    promo = showcase_section("Cross-Promotion", 1030, "CROSS-PROMOTION", [
+        ui("Promo Holder", at((0.5, 1), (0, -96), (640, 900), (0.5, 1)),
            children=[{"instance": "CrossPromo/CrossPromoBanner", "name": "Banner"}]),
     ])
-    # Scene files name objects from the scene's roots.
-    resolve(canvas, "Canvas")
-    return {"scene": {
-        "installers": ["ModulesShowcaseInstaller", "ShopInstaller", "RateUs/RateSettingsInstaller",
-                       "RateUsHostInstaller", "RateUsInstaller", "ShowcasePromoInstaller"],
-        "objects": [
-            {"name": "Main Camera", "position": [0, 3, -10], "components": [{"type": "Camera", "fieldOfView": 60}]},
-            {"name": "Sun", "rotation": [50, -30, 0],
-             "components": [{"type": "Light", "color": "#FFF4E0", "intensity": 0.9, "shadows": True,
-                             "shadowDistance": 30}]},
-            {"name": "WatchAdsController", "components": [{"type": "WatchAdsController"}]},
-            canvas,
-            {"instance": "Shop/ShopWindow", "name": "ShopWindow", "active": False},
-            {"instance": "RateUs/RateUsPopup", "name": "RateUsPopup", "active": False},
-        ]}}
+    return store, rate, promo
+
+
+def parent_path(path):
+    return path.rsplit("/", 1)[0]
+
+
+def resolve_scene(node, path):
+    """Like `resolve`, for a scene: objects are named from the scene's roots, and "@/../X"
+    names a sibling."""
+    def fix(value):
+        if isinstance(value, str) and value.startswith("@"):
+            rest = value[1:].lstrip("/")
+            base = path
+            while rest.startswith("../"):
+                base, rest = parent_path(base), rest[3:]
+            return "/".join(part for part in (base, rest) if part)
+        return [fix(item) for item in value] if isinstance(value, list) else value
+    for component in node.get("components", []):
+        for key in list(component):
+            component[key] = fix(component[key])
+    for child in node.get("children", []):
+        if "name" in child and "instance" not in child:
+            resolve_scene(child, path + "/" + child["name"])
+
+
+def fold_into_showcase():
+    """Adds the modules to the library showcase scene, replacing what an earlier run added."""
+    path = os.path.join(ASSETS, SHOWCASE)
+    with open(path) as source:
+        document = json.load(source)
+    scene = document["scene"]
+    scene["installers"] = [name for name in scene["installers"] if name not in MODULE_INSTALLERS] + MODULE_INSTALLERS
+    scene["objects"] = [o for o in scene["objects"] if o.get("name") not in MODULE_OBJECTS]
+    scene["objects"] += [
+        {"name": "WatchAdsController", "components": [{"type": "WatchAdsController"}]},
+        {"instance": "Shop/ShopWindow", "name": "ShopWindow", "active": False},
+        {"instance": "RateUs/RateUsPopup", "name": "RateUsPopup", "active": False},
+    ]
+    canvas = next(o for o in scene["objects"] if o.get("name") == "Showcase Canvas")
+
+    def child(node, name):
+        return next(c for c in node["children"] if c.get("name") == name)
+
+    content = child(child(child(canvas, "Page"), "Viewport"), "Content")
+    modules = child(content, "Modules")
+    store, rate, promo = showcase_parts()
+    modules["children"] = [c for c in modules["children"] if c.get("name") != "Store"] + [store]
+    resolve_scene(store, CONTENT + "/Modules/Store")
+    # After the page's own sections, so that theirs keep their places on the first screen.
+    content["children"] = [c for c in content["children"] if c.get("name") not in ("Rate Us", "Cross-Promotion")]
+    content["children"] += [rate, promo]
+    resolve_scene(rate, CONTENT + "/Rate Us")
+    resolve_scene(promo, CONTENT + "/Cross-Promotion")
+    with open(path, "w") as out:
+        json.dump(document, out, indent=2, ensure_ascii=False)
+        out.write("\n")
 
 
 def main():
     write("Shop/ShopWindow.json", shop_window())
     write("RateUs/RateUsPopup.json", rate_popup())
     write("CrossPromo/CrossPromoBanner.json", promo_banner())
-    write("Scenes/Modules.json", modules_scene())
+    fold_into_showcase()
     write("Shop/ShopSprites.json", {"type": "SpriteAtlas", "sprites": [
         {"name": name, "file": f"Shop/UI/{name}.png"} for name in ("coin", "key", "lock", "film")]})
     write("RateUs/RateUsSprites.json", {"type": "SpriteAtlas", "sprites": [

@@ -5,7 +5,6 @@
 #include "app/showcase/ShowcasePromoSettings.h"
 #include "app/showcase/ShowcaseRateUsPanel.h"
 #include "app/showcase/ShowcaseShopButton.h"
-#include "app/showcase/ShowcaseWalletGrant.h"
 #include "engine/di/InstallerRegistry.h"
 #include "engine/resources/TypeRegistry.h"
 #include "library/profile/BaseUserProfileModel.h"
@@ -19,7 +18,6 @@ namespace Larkspindle::Showcase {
 void RegisterModulesShowcaseTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<ShowcaseShopButton>("ShowcaseShopButton");
     registry.RegisterComponent<ShowcaseRateUsPanel>("ShowcaseRateUsPanel");
-    registry.RegisterComponent<ShowcaseWalletGrant>("ShowcaseWalletGrant");
     registry.RegisterAsset<ShowcasePromoSettings>("ShowcasePromoSettings");
 }
 

@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-FontLibrary::FontLibrary(Log& log, std::string fontPath)
-    : log_(log), fontPath_(std::move(fontPath)) {
+FontLibrary::FontLibrary(Log& log, std::string fontPath, std::string boldFontPath)
+    : log_(log), fontPath_(std::move(fontPath)), boldFontPath_(std::move(boldFontPath)) {
     // Counted by SDL_ttf, so several libraries (tests make many runtimes) can coexist.
     initialised_ = TTF_Init() == 0;
     if (!initialised_) log_.Error("Text: cannot start the font engine: {}", TTF_GetError());
@@ -20,17 +20,17 @@ FontLibrary::~FontLibrary() {
     if (initialised_) TTF_Quit();
 }
 
-TTF_Font* FontLibrary::FontFor(int pixelSize) {
+TTF_Font* FontLibrary::FontFor(int pixelSize, bool bold) {
     if (!initialised_ || pixelSize <= 0) return nullptr;
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (auto it = fonts_.find({pixelSize, bold}); it != fonts_.end()) return it->second;
+    const std::string& path = bold ? boldFontPath_ : fontPath_;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
-        if (!reportedFailure_)
-            log_.Error("Text: cannot open font '{}': {}", fontPath_, TTF_GetError());
+        if (!reportedFailure_) log_.Error("Text: cannot open font '{}': {}", path, TTF_GetError());
         reportedFailure_ = true;
         return nullptr;
     }
-    fonts_[pixelSize] = font;
+    fonts_[{pixelSize, bold}] = font;
     return font;
 }
 
@@ -40,9 +40,9 @@ int FontLibrary::LineHeight(int pixelSize) {
 }
 
 std::shared_ptr<ImageData> FontLibrary::Render(const std::string& text, int pixelSize,
-                                               int wrapWidth, LineAlign align) {
+                                               int wrapWidth, LineAlign align, bool bold) {
     if (text.empty()) return nullptr;
-    TTF_Font* font = FontFor(pixelSize);
+    TTF_Font* font = FontFor(pixelSize, bold);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, align == LineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == LineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER

@@ -18,8 +18,12 @@ class FontLibrary {
     /// DejaVu Sans from Debian's fonts-dejavu-core.
     static constexpr const char* DefaultFontPath =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// DejaVu Sans Bold, from the same package.
+    static constexpr const char* DefaultBoldFontPath =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    explicit FontLibrary(Log& log, std::string fontPath = DefaultFontPath);
+    explicit FontLibrary(Log& log, std::string fontPath = DefaultFontPath,
+                         std::string boldFontPath = DefaultBoldFontPath);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -28,18 +32,21 @@ class FontLibrary {
     enum class LineAlign { Left, Center, Right };
 
     /// White text with coverage in alpha (rows bottom-up), wrapped at `wrapWidth` pixels (0: only
-    /// at line breaks); nullptr for an empty text or when the font cannot be opened.
+    /// at line breaks), in the bold face when asked; nullptr for an empty text or when the font
+    /// cannot be opened.
     std::shared_ptr<ImageData> Render(const std::string& text, int pixelSize, int wrapWidth,
-                                      LineAlign align);
+                                      LineAlign align, bool bold = false);
     /// Height in pixels of one line at `pixelSize`, 0 when the font cannot be opened.
     int LineHeight(int pixelSize);
 
   private:
-    _TTF_Font* FontFor(int pixelSize);
+    _TTF_Font* FontFor(int pixelSize, bool bold = false);
 
     Log& log_;
     std::string fontPath_;
-    std::map<int, _TTF_Font*> fonts_;
+    std::string boldFontPath_;
+    /// Open fonts by pixel size and face (bold or not).
+    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     bool initialised_ = false;
     bool reportedFailure_ = false;
 };

@@ -14,6 +14,7 @@ Text::RenderKey Text::CurrentKey() const {
     RenderKey key;
     key.pixelSize = static_cast<int>(std::lround(fontSize * scale));
     key.alignment = alignment;
+    key.bold = bold;
     if (wrap) {
         if (const RectTransform* rect = GetRectTransform()) {
             key.wrapWidth = std::max(1, static_cast<int>(std::floor(rect->GetWorldRect().width)));
@@ -31,7 +32,7 @@ std::shared_ptr<const ImageData> Text::GetRenderedImage() {
     const auto lineAlign = align.x < 0.25f   ? FontLibrary::LineAlign::Left
                            : align.x > 0.75f ? FontLibrary::LineAlign::Right
                                              : FontLibrary::LineAlign::Center;
-    image_ = ui->GetFonts().Render(text, key.pixelSize, key.wrapWidth, lineAlign);
+    image_ = ui->GetFonts().Render(text, key.pixelSize, key.wrapWidth, lineAlign, key.bold);
     // Each new picture gets a new version so the renderer uploads it again.
     if (image_) image_->version = nextVersion_++;
     renderedKey_ = key;

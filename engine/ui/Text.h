@@ -9,9 +9,10 @@ namespace Engine {
 
 class FontLibrary;
 
-/// A caption or counter: UTF-8 text in DejaVu Sans, placed in its rectangle by `alignment`,
-/// wrapped at the rectangle's width when `wrap` is on. Rendered into pixels only when the
-/// text, its size in pixels or its wrapping width changes; the colour tints those pixels.
+/// A caption or counter: UTF-8 text in DejaVu Sans or its bold face, placed in its rectangle by
+/// `alignment`, wrapped at the rectangle's width when `wrap` is on. Rendered into pixels only
+/// when the text, its face, its size in pixels or its wrapping width changes; the colour tints
+/// those pixels.
 class Text : public Graphic {
   public:
     std::string text;
@@ -19,6 +20,8 @@ class Text : public Graphic {
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    /// Drawn in DejaVu Sans Bold (titles, buttons, counters).
+    bool bold = false;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
@@ -36,6 +39,7 @@ class Text : public Graphic {
         fields.Field("fontSize", &Text::fontSize);
         fields.Field("alignment", &Text::alignment);
         fields.Field("wrap", &Text::wrap);
+        fields.Field("bold", &Text::bold);
     }
 
   private:
@@ -45,6 +49,7 @@ class Text : public Graphic {
         int pixelSize = 0;
         int wrapWidth = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
+        bool bold = false;
         friend bool operator==(const RenderKey&, const RenderKey&) = default;
     };
     RenderKey CurrentKey() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/RuntimeModule.h"
 #include "engine/input/PointerSample.h"
+#include "engine/window/WindowLifecycle.h"
 
 union SDL_Event;
 
@@ -46,6 +47,7 @@ class WindowModule : public RuntimeModule {
     int windowHeight_ = 1;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;
+    WindowLifecycle lifecycle_;
 };
 
 }  // namespace Engine

@@ -90,3 +90,15 @@ TEST(Text, AlignmentPlacesTheTextInsideItsRect) {
         EXPECT_EQ(r.y == 100.0f, c.bottom);
     }
 }
+
+TEST(Text, TheBoldFaceRendersHeavierGlyphsAndRendersAgainWhenSwitched) {
+    UiTestScene ui;
+    Text& label = AddText(ui, 0, 0, 400, 100, "CLAIM");
+    const auto regular = label.GetRenderedImage();
+    ASSERT_TRUE(regular);
+    label.bold = true;
+    const auto bold = label.GetRenderedImage();
+    ASSERT_TRUE(bold);
+    EXPECT_NE(bold, regular);
+    EXPECT_GT(OpaquePixels(*bold), OpaquePixels(*regular) * 11 / 10) << "bold strokes are wider";
+}
