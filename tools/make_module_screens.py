@@ -140,7 +140,10 @@ def preview_stage():
         "position": [0, -400, 0],
         "components": [{"type": "ShopItemPreviewDrawer", "Root": "@/Turntable"}],
         "children": [
-            {"name": "Camera", "position": [0, 2.3, -9.6], "rotation": [4, 0, 0],
+            {"name": "Sun", "rotation": [48, -35, 0],
+             "components": [{"type": "Light", "color": "#FFF6E8", "intensity": 0.95, "shadows": True,
+                             "shadowDistance": 24}]},
+            {"name": "Camera", "position": [0, 2.2, -9.6], "rotation": [1.5, 0, 0],
              "components": [{"type": "Camera", "fieldOfView": 34, "nearClipPlane": 0.3,
                              "farClipPlane": 80, "depth": 10},
                             {"type": "ShopPreviewFeed", "camera": "@", "output": "Canvas/Preview",
@@ -324,11 +327,11 @@ def showcase_button(name, transform, caption, face, lip, component):
     return node
 
 
-def showcase_section(name, height, title, children):
+def showcase_section(name, height, title, children, face=WHITE):
     layout_free = {"type": "LayoutElement", "ignoreLayout": True}
     return ui(name, at((0.5, 1), (0, 0), (980, height), (0.5, 1)), children=[
         ui("Shadow", rect((0, 0), (1, 1), (0.5, 0.5), (0, -10), (0, 0)), [image("#2E36A066", radius=44), layout_free]),
-        ui("Face", stretch(), [image(WHITE, radius=44), layout_free]),
+        ui("Face", stretch(), [image(face, radius=44), layout_free]),
         ui("Title", rect((0, 1), (1, 1), (0, 1), (40, -28), (-80, 50)),
            [dict(text(title, 36, "#7A80A0", "UpperLeft"), bold=True), layout_free]),
     ] + children)
@@ -358,7 +361,7 @@ def showcase_parts():
     promo = showcase_section("Cross-Promotion", 1030, "CROSS-PROMOTION", [
         ui("Promo Holder", at((0.5, 1), (0, -96), (640, 900), (0.5, 1)),
            children=[{"instance": "CrossPromo/CrossPromoBanner", "name": "Banner"}]),
-    ])
+    ], face="#ECE8FF")  # tinted, so the banner's own white card stands out
     return store, rate, promo
 
 
