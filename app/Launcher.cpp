@@ -4,13 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
 #include "app/ScriptedTaps.h"
+#include "app/ScreenshotDirector.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/scenes/SceneType.h"
+#include "app/settings/ApplicationSettingsAsset.h"
+#include "app/shutdown/QuitOnSignal.h"
+#include "app/shutdown/ShutDownGame.h"
+#include "app/balance/BalanceRun.h"
+#include "app/balance/ScratchFolder.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -27,6 +36,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
 #include "engine/window/WindowEventScript.h"
+#include "integration/analytics/GeolocationSettings.h"
 
 namespace Larkspindle {
 
@@ -34,6 +44,7 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
+constexpr const char* GeolocationSettingsPath = "Settings/Geolocation";
 
 void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
@@ -50,17 +61,30 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Outside services are asked only in a person's open-ended windowed game, or when the command
+// line says so: unattended, frame-limited and headless runs (tests among them) stay offline.
+bool AllowsOutsideRequests(const LaunchOptions& options, bool windowOpen) {
+    return options.online ||
+           (windowOpen && !options.autoplay && options.frames <= 0 && options.screenshotFile.empty());
+}
+
 // The queue goes first: modules are destroyed in reverse order, and the web client must be
-// gone before the queue it posts to.
+// gone before the queue it posts to. The designer files come next, for the application's
+// settings.
 void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder) {
+                        const std::filesystem::path& dataFolder, bool windowOpen) {
     auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-    Engine::ApplicationSettings settings;
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    RegisterAllTypes(resources.GetTypeRegistry());
+    Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
     settings.dataFolder = dataFolder;
     settings.headless = options.headless || !HasDisplay();
+    if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
-    runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
 }
 
 // Window events the command line asks for (checked when it was read), for headless runs that
@@ -87,6 +111,19 @@ Engine::SceneManager& AddSceneModules(Engine::Runtime& runtime, const LaunchOpti
     return scenes;
 }
 
+// The unattended players (the autoplay, the balancing session) join the game scene when the
+// start-up chain reaches it, a few frames into the run.
+Engine::Subscription WhenGameSceneLoads(Engine::SceneManager& scenes, std::function<void()> start) {
+    const std::string game(Core::Scenes::SceneName(Core::Scenes::SceneType::Game));
+    return scenes.SceneLoaded.Subscribe(
+        [game, start = std::move(start), started = false](Engine::Scene& scene,
+                                                          Engine::LoadSceneMode) mutable {
+            if (started || scene.GetName() != game) return;
+            started = true;
+            start();
+        });
+}
+
 // Without --scene the game opens the first scene of the build list.
 void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, const LaunchOptions& options) {
     std::string name = options.sceneName;
@@ -101,6 +138,7 @@ void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, con
 
 int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     const int limit = options.frames > 0 ? options.frames
+                      : options.balance  ? BalanceFrameBudget(options)
                       : options.autoplay ? AutoplayFrameBudget(options)
                                          : HeadlessDefaultFrames;
     const auto start = std::chrono::steady_clock::now();
@@ -116,24 +154,78 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     return 0;
 }
 
+// A data folder that cannot be written (read-only, on a full disk, or not creatable) still
+// plays: the game says so once and keeps everything in memory. Only a folder it cannot use at
+// all (none known, a file in its place) stops the start.
+std::filesystem::path PrepareDataFolder(const std::string& requested, Engine::Log& log) {
+    std::string folderError;
+    std::filesystem::path dataFolder = Engine::DataFolder::Prepare(requested, folderError);
+    if (dataFolder.empty()) {
+        const auto resolved = Engine::DataFolder::ResolveFromEnvironment(requested);
+        std::error_code ignored;
+        if (resolved.empty() || std::filesystem::exists(resolved, ignored)) {
+            log.Error("{}", folderError);
+            return {};
+        }
+        dataFolder = resolved;
+    }
+    if (const std::string reason = Engine::DataFolder::CheckWritable(dataFolder); !reason.empty()) {
+        log.Error("The data folder {} cannot be written ({}): the game plays on, but progress "
+                  "cannot be saved",
+                  dataFolder.string(), reason);
+    }
+    return dataFolder;
+}
+
+// The country lookup's address as the launch wants it: the option's, or none for an
+// unattended run (headless or frame-limited), which must not reach an outside host by itself.
+void ApplyGeolocationAddress(Engine::Resources& resources, const LaunchOptions& options,
+                             bool unattended) {
+    if (!resources.Exists(GeolocationSettingsPath)) return;
+    if (!options.geolocationUrl.empty()) {
+        resources.Load<Integration::Analytics::GeolocationSettings>(GeolocationSettingsPath)->url =
+            options.geolocationUrl;
+    } else if (unattended) {
+        resources.Load<Integration::Analytics::GeolocationSettings>(GeolocationSettingsPath)->url
+            .clear();
+    }
+}
+
+// Whatever a frame throws ends the run with its message and a failure status, never with an
+// abort: the shutdown still runs, so everything saved so far stays saved.
+int RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOptions& options) {
+    const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
+    try {
+        return useWindow ? windowed.Run() : RunHeadless(runtime, options);
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("the game stopped: {}", error.what());
+    } catch (...) {
+        runtime.GetLog().Error("the game stopped on an unknown error");
+    }
+    return 1;
+}
+
 }  // namespace
 
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
-    std::string folderError;
-    const std::filesystem::path dataFolder =
-        Engine::DataFolder::Prepare(options.dataDir, folderError);
-    if (dataFolder.empty()) {
-        runtime.GetLog().Error("{}", folderError);
-        return 1;
-    }
+    // Balancing restarts levels by the hundred: unless told otherwise it keeps a player's own
+    // progress and logs out of it.
+    const ScratchFolder scratch(options.balance && options.dataDir.empty());
+    const std::filesystem::path dataFolder = PrepareDataFolder(
+        scratch.IsUsed() ? scratch.Path().string() : options.dataDir, runtime.GetLog());
+    if (dataFolder.empty()) return 1;
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
-    AddPlatformModules(runtime, options, dataFolder);
-    auto& resources =
-        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
-    RegisterAllTypes(resources.GetTypeRegistry());
+    try {
+        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("cannot start: {}", error.what());
+        return 1;
+    }
+    ApplyGeolocationAddress(*runtime.FindModule<Engine::Resources>(), options,
+                            !AllowsOutsideRequests(options, windowed.IsOpen()));
     GameServiceOptions services;
     services.ads = options.ads;
     services.headless = !windowed.IsOpen();
@@ -148,24 +240,42 @@ int Launch(const LaunchOptions& options) {
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
     StartIntegrationsAfterFirstScene(runtime);
     windowed.AddRenderWorld();
+    // Only a person's game in real time is heard: headless and screenshot runs step faster.
+    const bool audible = windowed.IsOpen() && !options.mute && options.screenshotFile.empty() &&
+                         options.screenshotsDir.empty();
+    runtime.AddModule(std::make_unique<Engine::AudioSystem>(
+        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds", audible));
+    if (!options.screenshotsDir.empty()) {
+        if (windowed.IsOpen()) {
+            runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));
+        } else {
+            runtime.GetLog().Info("--screenshots needs a window: no pictures in a headless run");
+        }
+    }
+    // After the window: it replaces the handlers the window library installed.
+    runtime.AddModule(std::make_unique<QuitOnSignal>(runtime));
+    Engine::Subscription playerStart;
+    if (options.balance) {
+        playerStart = WhenGameSceneLoads(scenes, [&] { StartBalance(runtime, options); });
+    } else if (options.autoplay) {
+        playerStart = WhenGameSceneLoads(scenes, [&] { StartAutoplay(runtime, options); });
+    }
     try {
         StartFirstScene(runtime, scenes, options);
         std::vector<ScriptedTap> taps;
         for (const std::string& text : options.taps) taps.push_back(*ScriptedTap::Parse(text));
         ScheduleTaps(runtime, std::move(taps), options.windowHeight);
-        if (options.autoplay) {
-            StartAutoplay(runtime, options);
-        } else {
-            StartEndScreenStandIn(runtime);
-        }
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
-    const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
-    const int exitCode = useWindow ? windowed.Run() : RunHeadless(runtime, options);
-    // Components hear of the quit while everything still stands (the progress stamps its pause).
-    runtime.SendApplicationQuit();
+    int exitCode = RunLoop(runtime, windowed, options);
+    try {
+        ShutDownGame(runtime);
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("the game stopped while quitting: {}", error.what());
+        exitCode = 1;
+    }
     return exitCode;
 }
 

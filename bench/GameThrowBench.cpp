@@ -5,34 +5,20 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/HeadlessGame.h"
+#include "bench/ThrowBenchParts.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/resources/Json.h"
-#include "game/level/LevelController.h"
-#include "game/level/Stage.h"
-#include "game/throwing/BezieControll.h"
 
 namespace {
 
-constexpr float TickSeconds = 0.02f;
-// Level 0 opens on the full ten-pin rack.
-constexpr const char* HeavyStage = "Stages/Stage_01";
-
-std::filesystem::path AssetsRoot() {
-    const char* overridden = std::getenv("LARKSPINDLE_ASSETS");
-    return overridden && *overridden ? overridden : LARKSPINDLE_ASSETS_DIR;
-}
+using ThrowBench::AssetsRoot;
 
 /// The game as the launcher builds it, headless, with the game scene loaded.
 struct GameRun {
@@ -58,19 +44,7 @@ struct GameRun {
 
     /// Releases the default straight throw and runs frames until the stage has its verdict;
     /// returns the physics ticks that took.
-    int ThrowToVerdict() {
-        const Engine::Time& time = game->GetRuntime().GetTime();
-        auto* aiming = game->GetRuntime().GetActiveScene()->FindObjectOfType<Bowling::BezieControll>();
-        bool verdict = false;
-        auto done = Bowling::Stage::OnStageCompleted.Subscribe([&](Bowling::Stage& stage) {
-            verdict = true;
-            fallen = stage.FallenSkittles();
-        });
-        const double start = time.GameTime();
-        Bowling::BezieControll::OnShot.Invoke(true, aiming->GetStartBezieCurve());
-        while (!verdict && time.GameTime() - start < 30.0) game->RunFrames(1);
-        return static_cast<int>((time.GameTime() - start) / TickSeconds);
-    }
+    int ThrowToVerdict() { return ThrowBench::ThrowToVerdict(*game, fallen); }
 };
 
 /// The rack of the heavy stage as plain bodies: floor, pins and a kinematic ball, no game code.
@@ -84,7 +58,9 @@ struct BareRack {
         Engine::GameObject& floor = scene.CreateGameObject("Floor");
         floor.GetTransform().SetPosition({0.0f, -0.25f, 55.0f});
         floor.AddComponent<Engine::BoxCollider>().SetSize({16.0f, 0.5f, 110.0f});
-        for (const Engine::Vector3& position : PinPositions()) AddPin(position);
+        for (const Engine::Vector3& position : ThrowBench::PinPositions(ThrowBench::HeavyStage)) {
+            ThrowBench::AddBarePin(scene, position);
+        }
         Engine::GameObject& ballObject = scene.CreateGameObject("Ball");
         ballObject.GetTransform().SetPosition({0.0f, 0.45f, 8.0f});
         ballObject.AddComponent<Engine::SphereCollider>().SetRadius(0.45f);
@@ -93,40 +69,8 @@ struct BareRack {
         physics.Refresh();
     }
 
-    static std::vector<Engine::Vector3> PinPositions() {
-        std::ifstream in(AssetsRoot() / (std::string(HeavyStage) + ".json"));
-        const Engine::Json stage = Engine::Json::parse(in);
-        std::vector<Engine::Vector3> positions;
-        for (const auto& child : stage["template"]["children"]) {
-            if (child["name"] != "Skittles") continue;
-            const auto& rack = child["position"];
-            for (const auto& pin : child["children"]) {
-                const auto& at = pin["position"];
-                positions.emplace_back(rack[0].get<float>() + at[0].get<float>(), at[1].get<float>(),
-                                       rack[2].get<float>() + at[2].get<float>());
-            }
-        }
-        return positions;
-    }
-
-    void AddPin(const Engine::Vector3& position) {
-        Engine::GameObject& pin = scene.CreateGameObject("Pin");
-        pin.GetTransform().SetPosition(position);
-        auto& capsule = pin.AddComponent<Engine::CapsuleCollider>();
-        capsule.SetRadius(0.27f);
-        capsule.SetHeight(1.5f);
-        capsule.SetCenter({0.0f, 0.75f, 0.0f});
-        pin.AddComponent<Engine::Rigidbody>().SetMass(4.0f);
-    }
-
     /// Drives the ball straight down the lane at throwing speed for `ticks` physics ticks.
-    void Roll(int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            Engine::Transform& at = ball->GetTransform();
-            at.SetPosition(at.GetPosition() + Engine::Vector3(0.0f, 0.0f, 20.0f * TickSeconds));
-            physics.OnPhysicsTick(TickSeconds);
-        }
-    }
+    void Roll(int ticks) { ThrowBench::RollBall(*ball, physics, ticks); }
 };
 
 int ticksOfAGameThrow = 0;

@@ -7,6 +7,7 @@
 #include "game/shop/RegisterGameShopTypes.h"
 #include "game/targets/RegisterTargetTypes.h"
 #include "game/throwing/RegisterGameThrowingTypes.h"
+#include "game/ui/RegisterGameUiTypes.h"
 #include "integration/analytics/RegisterAnalyticsTypes.h"
 
 namespace Bowling {
@@ -19,6 +20,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     RegisterPoolTypes(registry);
     RegisterSceneryTypes(registry);
     RegisterGameShopTypes(registry);
+    RegisterGameUiTypes(registry);
     Integration::Analytics::RegisterAnalyticsTypes(registry);
 }
 

@@ -22,28 +22,39 @@ FontLibrary::~FontLibrary() {
 
 TTF_Font* FontLibrary::FontFor(int pixelSize, bool bold) {
     if (!initialised_ || pixelSize <= 0) return nullptr;
-    if (auto it = fonts_.find({pixelSize, bold}); it != fonts_.end()) return it->second;
+    const std::pair key{pixelSize, bold};
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const std::string& path = bold ? boldFontPath_ : fontPath_;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    // A missing bold cut falls back to the regular one rather than drawing nothing.
+    if (!font && bold) return FontFor(pixelSize, false);
     if (!font) {
-        if (!reportedFailure_) log_.Error("Text: cannot open font '{}': {}", path, TTF_GetError());
+        if (!reportedFailure_)
+            log_.Error("Text: cannot open font '{}': {}", path, TTF_GetError());
         reportedFailure_ = true;
         return nullptr;
     }
-    fonts_[{pixelSize, bold}] = font;
+    fonts_[key] = font;
     return font;
 }
 
-int FontLibrary::LineHeight(int pixelSize) {
-    TTF_Font* font = FontFor(pixelSize);
+int FontLibrary::LineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = FontFor(pixelSize, bold);
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
 std::shared_ptr<ImageData> FontLibrary::Render(const std::string& text, int pixelSize,
-                                               int wrapWidth, LineAlign align, bool bold) {
+                                               int wrapWidth, LineAlign align, bool bold,
+                                               int outline) {
     if (text.empty()) return nullptr;
     TTF_Font* font = FontFor(pixelSize, bold);
     if (!font) return nullptr;
+    // The outline is a state of the shared font: set for this picture only.
+    struct OutlineScope {
+        TTF_Font* font;
+        ~OutlineScope() { TTF_SetFontOutline(font, 0); }
+    } outlineScope{font};
+    TTF_SetFontOutline(font, std::max(0, outline));
     TTF_SetFontWrappedAlign(font, align == LineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == LineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                : TTF_WRAPPED_ALIGN_RIGHT);

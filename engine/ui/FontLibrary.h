@@ -18,7 +18,7 @@ class FontLibrary {
     /// DejaVu Sans from Debian's fonts-dejavu-core.
     static constexpr const char* DefaultFontPath =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    /// DejaVu Sans Bold, from the same package.
+    /// Its bold cut, for captions and buttons.
     static constexpr const char* DefaultBoldFontPath =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -32,20 +32,20 @@ class FontLibrary {
     enum class LineAlign { Left, Center, Right };
 
     /// White text with coverage in alpha (rows bottom-up), wrapped at `wrapWidth` pixels (0: only
-    /// at line breaks), in the bold face when asked; nullptr for an empty text or when the font
-    /// cannot be opened.
+    /// at line breaks); nullptr for an empty text or when the font cannot be opened.
+    /// `bold` uses the bold cut; `outline` pixels render the glyphs' outline instead, a picture
+    /// `outline` pixels larger on every side.
     std::shared_ptr<ImageData> Render(const std::string& text, int pixelSize, int wrapWidth,
-                                      LineAlign align, bool bold = false);
+                                      LineAlign align, bool bold = false, int outline = 0);
     /// Height in pixels of one line at `pixelSize`, 0 when the font cannot be opened.
-    int LineHeight(int pixelSize);
+    int LineHeight(int pixelSize, bool bold = false);
 
   private:
-    _TTF_Font* FontFor(int pixelSize, bool bold = false);
+    _TTF_Font* FontFor(int pixelSize, bool bold);
 
     Log& log_;
     std::string fontPath_;
     std::string boldFontPath_;
-    /// Open fonts by pixel size and face (bold or not).
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     bool initialised_ = false;
     bool reportedFailure_ = false;

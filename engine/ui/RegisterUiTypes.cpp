@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticleBurst.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
@@ -29,9 +31,11 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.RegisterComponent<Slider>("Slider");
     registry.RegisterComponent<ScrollRect>("ScrollRect");
     registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.RegisterComponent<LayoutElement>("LayoutElement");
     registry.RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
     registry.RegisterComponent<RectMask2D>("RectMask2D");
+    registry.RegisterComponent<UiParticleBurst>("UiParticleBurst");
     registry.RegisterAsset<SpriteAtlas>("SpriteAtlas");
 }
 

@@ -12,6 +12,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelState.h"
 #include "game/level/Stage.h"
+#include "game/targets/IHittable.h"
 #include "game/targets/skittles/Skittle.h"
 #include "game/throwing/BezieControll.h"
 #include "game/throwing/CurveMover.h"
@@ -42,6 +43,29 @@ float DistanceToSegment(const Engine::Vector3& point, const Engine::Vector3& a,
                         ? std::clamp(glm::dot(p - s, along) / lengthSquared, 0.0f, 1.0f)
                         : 0.0f;
     return glm::distance(p, s + along * t);
+}
+
+/// Whether the segment from `a` to `b` passes through `box`.
+bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b,
+                     const Engine::Bounds& box) {
+    const Engine::Vector3 low = box.Min();
+    const Engine::Vector3 high = box.Max();
+    const Engine::Vector3 along = b - a;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-9f) {
+            if (a[axis] < low[axis] || a[axis] > high[axis]) return false;
+            continue;
+        }
+        float t0 = (low[axis] - a[axis]) / along[axis];
+        float t1 = (high[axis] - a[axis]) / along[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 Engine::Vector3 UnitOrZero(const Engine::Vector3& v) {
@@ -113,24 +137,49 @@ std::vector<Engine::Vector3> AutoPlayer::StandingPins() const {
     return pins;
 }
 
+// Walls and props turn the ball back and figures take it off its curve, so the planner sees
+// their colliders; crates let it fly on and are left out.
+std::vector<AutoPlayer::Blocker> AutoPlayer::StageBlockers() const {
+    std::vector<Blocker> blockers;
+    const Stage& stage = *levelController->CurrentStages()[levelController->CurrentStageNumber()];
+    for (const Engine::Collider* collider :
+         stage.GetGameObject().GetComponentsInChildren<Engine::Collider>()) {
+        if (collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
+        const auto* target = collider->GetHitObject().GetComponentInParent<IHittable>();
+        if (!target) continue;
+        switch (target->HittableType()) {
+            case HittableType::Obstacle:
+            case HittableType::ThrowObstacle:
+                blockers.push_back({collider->GetBounds(), true});
+                break;
+            case HittableType::Human:
+                blockers.push_back({collider->GetBounds(), false});
+                break;
+            default:
+                break;
+        }
+    }
+    return blockers;
+}
+
 void AutoPlayer::StartThrow() {
     const Stage& stage = *levelController->CurrentStages()[levelController->CurrentStageNumber()];
     const ProjectilePhysics& ball = *shootSystem->GetProjectilePhysics();
     const Plan plan = PlanThrow(*bezieControll, ball.GetTransform().GetPosition(),
-                                stage.StartProjectilePosition(), StandingPins());
+                                stage.StartProjectilePosition(), StandingPins(), StageBlockers());
     lastDrag = Blur(*bezieControll, plan.drag);
     QueueGesture(*bezieControll, lastDrag);
     ++throwCount;
 }
 
+float AutoPlayer::BallRadius() const {
+    const ProjectilePhysics* ball = shootSystem ? shootSystem->GetProjectilePhysics() : nullptr;
+    if (!ball || !ball->collider) return 0.4f;
+    return ball->collider->GetRadius() * ball->GetTransform().GetLocalScale().x;
+}
+
 float AutoPlayer::Reach() const {
-    float ballRadius = 0.4f;
-    if (const ProjectilePhysics* ball =
-            shootSystem ? shootSystem->GetProjectilePhysics() : nullptr) {
-        if (ball->collider) {
-            ballRadius = ball->collider->GetRadius() * ball->GetTransform().GetLocalScale().x;
-        }
-    }
+    const float ballRadius = BallRadius();
     float pinRadius = DefaultPinRadius;
     if (levelController) {
         const auto& stages = levelController->CurrentStages();
@@ -154,7 +203,8 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
                                                       const Engine::Vector3& hand,
                                                       const Engine::Vector3& start,
                                                       const std::vector<Engine::Vector3>& pins,
-                                                      Engine::Vector2 drag) const {
+                                                      Engine::Vector2 drag,
+                                                      const std::vector<Blocker>& blockers) const {
     const ProjectilePhysics* ball = shootSystem ? shootSystem->GetProjectilePhysics() : nullptr;
     const CurveMover* leader = shootSystem ? shootSystem->curveMover.Get() : nullptr;
     ProjectileSettings fallback;
@@ -166,6 +216,7 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
     const float dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
     const float tick = time.FixedDeltaTime();
     const float reach = Reach();
+    const float ballRadius = BallRadius();
 
     bool isAvailable = false;
     const BezieCurve curve = control.CurveForDrag(drag, isAvailable);
@@ -201,6 +252,22 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
             next = position + direction * settings.Speed() * multiplier * dt;
         }
         if (!hitSomething) {
+            for (const Blocker& blocker : blockers) {
+                const Engine::Bounds reached{blocker.bounds.center,
+                                             blocker.bounds.extents + Engine::Vector3(ballRadius)};
+                if (!SegmentMeetsBox(position, next, reached)) continue;
+                hitSomething = true;
+                onCurve = false;
+                if (blocker.turnsBack) {
+                    direction = UnitOrZero(position - next);
+                    profile = settings.StopByCollisionInfo();
+                } else {
+                    profile = settings.StopByHumanInfo();
+                }
+                break;
+            }
+        }
+        if (!hitSomething) {
             for (const Engine::Vector3& pin : pins) {
                 if (DistanceToSegment(pin, position, next) > reach) continue;
                 // The first pin takes the ball off the curve and slows it its own way.
@@ -223,10 +290,12 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
 
 AutoPlayer::Plan AutoPlayer::PlanThrow(const BezieControll& control, const Engine::Vector3& hand,
                                        const Engine::Vector3& start,
-                                       const std::vector<Engine::Vector3>& pins) const {
+                                       const std::vector<Engine::Vector3>& pins,
+                                       const std::vector<Blocker>& blockers) const {
     const float reach = Reach();
     const auto judge = [&](Engine::Vector2 drag) {
-        const std::vector<Engine::Vector3> track = PredictTrack(control, hand, start, pins, drag);
+        const std::vector<Engine::Vector3> track =
+            PredictTrack(control, hand, start, pins, drag, blockers);
         Plan plan{drag, 0, 0.0f};
         for (const Engine::Vector3& pin : pins) {
             float closest = std::numeric_limits<float>::max();

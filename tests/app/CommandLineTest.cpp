@@ -59,9 +59,12 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--frames", "120",
                      "--scene", "Game", "--window", "720x1280", "--ads", "late",
                      "--remote-settings", "http://127.0.0.1:8080/settings.json", "--window-events",
-                     "300:focus-lost,360:focus-gained"},
+                     "300:focus-lost,360:focus-gained", "--mute", "--screenshots", "shots", "--online",
+                     "--no-ad-tracking"},
                     options),
               std::nullopt);
+    EXPECT_TRUE(options.online);
+    EXPECT_TRUE(options.noAdTracking);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.dataDir, "/tmp/d");
@@ -72,14 +75,20 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(options.ads, "late");
     EXPECT_EQ(options.remoteSettings, "http://127.0.0.1:8080/settings.json");
     EXPECT_EQ(options.windowEvents, "300:focus-lost,360:focus-gained");
+    EXPECT_TRUE(options.mute);
+    EXPECT_EQ(options.screenshotsDir, "shots");
 
     LaunchOptions defaults;
     EXPECT_EQ(Parse({}, defaults), std::nullopt);
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seed.has_value());  // unseeded: the generator draws its own seed
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_FALSE(defaults.online);
+    EXPECT_FALSE(defaults.noAdTracking);
     EXPECT_EQ(defaults.ads, "fill");
     EXPECT_TRUE(defaults.remoteSettings.empty());
+    EXPECT_FALSE(defaults.mute);
+    EXPECT_TRUE(defaults.screenshotsDir.empty());
 }
 
 TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
@@ -91,6 +100,10 @@ TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
         {{"--help"}, true},
         {{"--no-such-option"}, false},
         {{"--frames", "many"}, false},
+        {{"--frames", "99999999999999999999"}, false},
+        {{"--seed", "x"}, false},
+        {{"--skill", "2"}, false},
+        {{"--levels"}, false},
         {{"--ads", "sometimes"}, false},
         {{"--window-events", "300:daydream"}, false},
         {{"--window", "wide"}, false},
@@ -104,14 +117,15 @@ TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
         testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(exitCode.has_value()) << c.arguments.front();
-        EXPECT_EQ(*exitCode == 0, c.success) << c.arguments.front();
+        EXPECT_EQ(*exitCode, c.success ? 0 : 2) << c.arguments.front();
     }
 }
 
 TEST(CommandLine, HeadlessRunPrintsOneSummaryLineAndExitsCleanly) {
     EngineTests::TempFolder folder;
-    const GameRun run = RunGame(
-        folder, {"--headless", "--frames", "120", "--data-dir", (folder / "data").string()});
+    const GameRun run = RunGame(folder, {"--headless", "--frames", "120", "--assets",
+                                         LARKSPINDLE_ASSETS_DIR, "--data-dir",
+                                         (folder / "data").string()});
     EXPECT_EQ(run.exitCode, 0);
     // 120 frames of 1/60 s are two simulated seconds, however long they took.
     EXPECT_TRUE(
@@ -122,10 +136,23 @@ TEST(CommandLine, HeadlessRunPrintsOneSummaryLineAndExitsCleanly) {
 TEST(CommandLine, SeedReachesTheSharedRandomGenerator) {
     EngineTests::TempFolder folder;
     const auto data = folder / "data";
-    ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "1", "--seed", "8675309", "--data-dir",
-                               data.string()})
+    ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "1", "--seed", "8675309", "--assets",
+                               LARKSPINDLE_ASSETS_DIR, "--data-dir", data.string()})
                   .exitCode,
               0);
     EXPECT_NE(EngineTests::TempFolder::Read(data / "larkspindle.log").find("random seed 8675309"),
               std::string::npos);
+}
+
+TEST(CommandLine, BalancingTakesItsThrowCountAndRefusesNoThrows) {
+    LaunchOptions options;
+    EXPECT_EQ(Parse({"--headless", "--balance", "--throws", "40", "--seed", "2"}, options),
+              std::nullopt);
+    EXPECT_TRUE(options.balance);
+    EXPECT_EQ(options.balanceThrows, 40);
+    LaunchOptions defaults;
+    EXPECT_EQ(Parse({}, defaults), std::nullopt);
+    EXPECT_FALSE(defaults.balance);
+    LaunchOptions none;
+    EXPECT_NE(Parse({"--balance", "--throws", "0"}, none), std::nullopt);
 }

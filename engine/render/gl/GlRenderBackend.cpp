@@ -238,7 +238,7 @@ void GlRenderBackend::DrawSurface(MeshRenderer& renderer) {
     const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
     surface_.Set("uModel", model);
     surface_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    surface_.Set("uColor", material.color.ToVector());
+    surface_.Set("uColor", material.ShadedColor().ToVector());
     surface_.Set("uTiling", material.textureTiling);
     surface_.Set("uReceiveShadows", renderer.receiveShadows ? 1 : 0);
     if (!batch_.started || batch_.lit != material.lit) {
