@@ -196,7 +196,8 @@ void ApplyGeolocationAddress(Engine::Resources& resources, const LaunchOptions& 
 int RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOptions& options) {
     const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
     try {
-        return useWindow ? windowed.Run() : RunHeadless(runtime, options);
+        const int status = useWindow ? windowed.Run() : RunHeadless(runtime, options);
+        return status != 0 ? status : runtime.ExitCode();
     } catch (const std::exception& error) {
         runtime.GetLog().Error("the game stopped: {}", error.what());
     } catch (...) {

@@ -174,8 +174,9 @@ TEST(LaunchFaults, AHostileGeolocationAnswerChangesNothing) {
     arguments.insert(arguments.end(), {"--geolocation-url", server.Url("/json/")});
     const auto run = RunGameIn(folder, arguments);
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(server.Received().size(), 1u);
-    EXPECT_EQ(server.Received().front().target, "/json/");
+    // The live road's country lookup and the shared geolocation client each ask once.
+    ASSERT_EQ(server.Received().size(), 2u);
+    for (const auto& request : server.Received()) EXPECT_EQ(request.target, "/json/");
     EXPECT_EQ(Engine::Json::parse(StoredProgress(folder / "data"))["_lastCountry"], "Undefined");
     EXPECT_THAT(run.err, HasSubstr("Country lookup: the service answered HTTP 500"));
 }
