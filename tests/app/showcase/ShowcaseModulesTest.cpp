@@ -15,6 +15,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/throwing/BallSkin.h"
 #include "library/cross_promo/CrossPromoView.h"
 #include "library/profile/BaseUserProfileModel.h"
 #include "library/shop/ui/ShopWindowView.h"
@@ -148,6 +149,24 @@ TEST_F(ShowcaseModules, BuyingWithCoinsInTheShopDebitsEquipsAndIsSaved) {
     EXPECT_EQ(items["coins"], 100);
     EXPECT_EQ(items["ball_lava"], 1);
     EXPECT_EQ(items["default_skin"], 1);
+}
+
+TEST_F(ShowcaseModules, TheGameThenThrowsTheBoughtBall) {
+    for (int i = 0; i < 3; ++i) TapOnPage("Tools/AddCoins");
+    TapOnPage("Modules/Store/Shop");
+    Tap(Cell("ball_lava"));
+    Tap("ShopWindow/Canvas/Panel/Buy");
+    Tap("ShopWindow/Canvas/Back");
+
+    game->LoadScene("Game");
+    game->RunFrames(5);
+    auto* ball = Scene().FindObjectOfType<Bowling::BallSkin>();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->Worn(), "ball_lava");
+    const auto* look = ball->ShownLook();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->IsActiveInHierarchy());
+    EXPECT_NE(look, ball->look.Get()) << "the skin's look replaces the ball's own";
 }
 
 TEST_F(ShowcaseModules, AGoodRatingAtTheThresholdIsRecordedAndNeverAskedAgain) {
