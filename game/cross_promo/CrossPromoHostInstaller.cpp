@@ -16,7 +16,7 @@ void CrossPromoHostInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<TorvaneCommon::CrossPromo::CrossPromoSettings>().FromResource(SettingsPath).AsSingle();
     if (!container.HasBinding<GeolocationManager>()) {
         const auto settings = std::dynamic_pointer_cast<Integration::Analytics::GeolocationSettings>(
-            container.LoadAsset(GeolocationPath));
+            container.LoadAsset(Integration::Analytics::GeolocationSettings::ResourcePath));
         container.Bind<GeolocationManager>().AsSingle().WithArguments(settings ? settings->url : std::string());
     }
     if (!container.HasBinding<TorvaneCommon::Analytics::IAnalytics>()) {
