@@ -18,9 +18,9 @@ namespace Engine {
 /// One running engine: the clocks, the log, the loaded scenes and the modules (physics,
 /// rendering, input, routines, tweens, ...). Owns all of them; nothing here is global.
 ///
-/// Order of one frame: input; pending starts; physics ticks (FixedUpdate, then the physics
-/// module, which delivers contacts); pending starts; Update; routines; tweens; LateUpdate;
-/// rendering; deferred destruction; frame end.
+/// Order of one frame: frame begin; input; pending starts; physics ticks (FixedUpdate, then the
+/// physics module, which delivers contacts); pending starts; Update; routines; tweens;
+/// LateUpdate; rendering; deferred destruction; frame end.
 class Runtime {
 public:
     Runtime();
