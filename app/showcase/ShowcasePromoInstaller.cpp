@@ -5,11 +5,10 @@
 #include "engine/di/DiContainer.h"
 #include "engine/net/WebClient.h"
 #include "engine/resources/Resources.h"
-#include "integration/library_analytics/AppMetricaLibraryAnalytics.h"
+#include "integration/library_analytics/ServiceRoadLibraryAnalytics.h"
 #include "library/cross_promo/CrossPromoInstaller.h"
 #include "library/cross_promo/CrossPromoSettings.h"
 #include "library/geolocation/GeolocationManager.h"
-#include "sdk/analytics/AppMetricaSdk.h"
 #include "sdk/crosspromo/PublisherServerStandIn.h"
 
 namespace Larkspindle::Showcase {
@@ -22,7 +21,6 @@ void ShowcasePromoInstaller::InstallBindings(Engine::DiContainer& container) {
                                                                 settings->country, settings->countryCode);
     auto promo = std::make_shared<TorvaneCommon::CrossPromo::CrossPromoSettings>();
     promo->configUrl = server->Url(Sdk::PublisherServerStandIn::ConfigPath);
-    promo->ownPackage = settings->ownPackage;
     const std::string geolocation = server->Url(Sdk::PublisherServerStandIn::GeolocationPath);
 
     container.Bind<Sdk::PublisherServerStandIn>().FromInstance(std::move(server));
@@ -30,7 +28,7 @@ void ShowcasePromoInstaller::InstallBindings(Engine::DiContainer& container) {
     // A geolocation client of the scene's own, asking the stand-in: the showcase never asks an
     // outside host.
     container.Bind<TorvaneCommon::Geolocation::GeolocationManager>().AsSingle().WithArguments(geolocation);
-    container.BindInterfacesTo<Integration::LibraryAnalytics::AppMetricaLibraryAnalytics,
+    container.BindInterfacesTo<Integration::LibraryAnalytics::ServiceRoadLibraryAnalytics,
                                TorvaneCommon::Analytics::IAnalytics>()
         .AsSingle();
     container.Install<TorvaneCommon::CrossPromo::CrossPromoInstaller>();

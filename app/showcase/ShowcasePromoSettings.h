@@ -13,14 +13,11 @@ class ShowcasePromoSettings : public Engine::Asset {
     std::string sampleFolder;
     std::string country;
     std::string countryCode;
-    /// The running app's identifier, left out of the banners.
-    std::string ownPackage;
 
     static void DescribeFields(auto& fields) {
         fields.Field("sampleFolder", &ShowcasePromoSettings::sampleFolder);
         fields.Field("country", &ShowcasePromoSettings::country);
         fields.Field("countryCode", &ShowcasePromoSettings::countryCode);
-        fields.Field("ownPackage", &ShowcasePromoSettings::ownPackage);
     }
 };
 

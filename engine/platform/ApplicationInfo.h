@@ -42,7 +42,7 @@ class ApplicationInfo : public RuntimeModule {
 
     /// The build's version text ("0.1.0").
     const std::string& Version() const { return version_; }
-    /// The application identifier ("com.quellbrook.larkspindle").
+    /// The application identifier, from the game's application settings.
     const std::string& Identifier() const { return settings_.identifier; }
     /// Name of the platform the game runs on ("Linux").
     std::string_view PlatformName() const;

@@ -1,6 +1,8 @@
 #include "engine/video/VideoPlayer.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/net/WebAddress.h"
+#include "engine/net/WebClient.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoStream.h"
 
@@ -17,6 +19,10 @@ void VideoPlayer::Prepare() {
     }
     if (!VideoDecoder::IsAllowedSource(url)) {
         Fail("refused video source \"" + url + "\": only http and https addresses and local files");
+        return;
+    }
+    if (!IsReachableInThisRun(url)) {
+        Fail("video source " + url + " not opened: this run makes no outside requests");
         return;
     }
     stream_ = std::make_unique<VideoStream>(url, targetTexture->Width(), targetTexture->Height(),
@@ -46,6 +52,14 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::OnDestroy() {
     Stop();
+}
+
+bool VideoPlayer::IsReachableInThisRun(const std::string& source) const {
+    // The decoder opens web sources itself, so it keeps the web client's rule for this run:
+    // unattended runs ask nothing but this machine.
+    if (!WebAddress::IsAllowed(source) || WebAddress::IsLoopback(source)) return true;
+    const WebClient* web = GetRuntime().FindModule<WebClient>();
+    return !web || web->AreOutsideRequestsAllowed();
 }
 
 void VideoPlayer::Fail(const std::string& reason) {

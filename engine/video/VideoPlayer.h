@@ -12,7 +12,7 @@ namespace Engine {
 class VideoStream;
 
 /// Plays a video into a render texture: prepares a source (a local file, or an http or https
-/// address), reports when its first picture is ready or why it failed, then shows each
+/// address; outside hosts only in runs whose web client may ask them), reports when its first picture is ready or why it failed, then shows each
 /// picture when it is due, looping at the end when asked. Decoding runs on a worker thread;
 /// the notifications come from this component's frame tick on the main thread.
 class VideoPlayer : public Component {
@@ -59,6 +59,7 @@ class VideoPlayer : public Component {
 
   private:
     void ShowDueFrame();
+    bool IsReachableInThisRun(const std::string& source) const;
     void Fail(const std::string& reason);
 
     std::unique_ptr<VideoStream> stream_;

@@ -3,11 +3,10 @@
 #include "engine/di/DiContainer.h"
 #include "engine/net/WebClient.h"
 #include "integration/analytics/GeolocationSettings.h"
-#include "integration/library_analytics/AppMetricaLibraryAnalytics.h"
+#include "integration/library_analytics/ServiceRoadLibraryAnalytics.h"
 #include "library/cross_promo/CrossPromoInstaller.h"
 #include "library/cross_promo/CrossPromoSettings.h"
 #include "library/geolocation/GeolocationManager.h"
-#include "sdk/analytics/AppMetricaSdk.h"
 
 namespace Bowling {
 
@@ -20,7 +19,7 @@ void CrossPromoHostInstaller::InstallBindings(Engine::DiContainer& container) {
         container.Bind<GeolocationManager>().AsSingle().WithArguments(settings ? settings->url : std::string());
     }
     if (!container.HasBinding<TorvaneCommon::Analytics::IAnalytics>()) {
-        container.BindInterfacesTo<Integration::LibraryAnalytics::AppMetricaLibraryAnalytics,
+        container.BindInterfacesTo<Integration::LibraryAnalytics::ServiceRoadLibraryAnalytics,
                                    TorvaneCommon::Analytics::IAnalytics>()
             .AsSingle();
     }

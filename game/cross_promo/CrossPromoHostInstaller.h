@@ -5,7 +5,7 @@ namespace Bowling {
 
 /// The cross-promotion module as the game hosts it: its settings ("Settings/CrossPromo"), the
 /// shared geolocation client when nothing else bound one (its address from the geolocation
-/// setting), the library's analytics on the game's live road when nothing else
+/// setting), the library's analytics on the game's service road when nothing else
 /// bound them, then the module itself.
 class CrossPromoHostInstaller : public Engine::Installer {
   public:

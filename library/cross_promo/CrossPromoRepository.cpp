@@ -61,7 +61,7 @@ Engine::Task<std::vector<CrossPromoBanner>> CrossPromoRepository::GetCrossPromo(
     std::vector<Entry> entries;
     if (const std::optional<CrossPromoFeature> config = DeserializeJson(text); config && config->Banners) {
         for (const Entry& entry : *config->Banners) {
-            if (entry.PackageName != settings_.ownPackage) entries.push_back(entry);
+            if (entry.PackageName != application_.Identifier()) entries.push_back(entry);
         }
     }
     const std::string countryCode = co_await CountryCode();

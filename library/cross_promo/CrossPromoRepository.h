@@ -35,8 +35,8 @@ class CrossPromoRepository {
     /// Seconds the configuration request may take.
     static constexpr double RequestTimeoutSeconds = 10.0;
 
-    /// Everything outlives the repository. `settings` names the configuration address and the
-    /// running app's identifier.
+    /// Everything outlives the repository. `settings` names the configuration address;
+    /// `application` the running app's identifier and the data folder.
     CrossPromoRepository(Geolocation::GeolocationManager& geolocationManager,
                          Engine::WebClient& webClient, Engine::ApplicationInfo& application,
                          Engine::Runtime& runtime, CrossPromoSettings& settings);

@@ -5,18 +5,15 @@
 
 namespace TorvaneCommon::CrossPromo {
 
-/// Where the configuration comes from and which app is running (it is never promoted to
-/// itself).
+/// Where the configuration comes from. The running app, never promoted to itself, is the
+/// application identifier of the application's settings.
 class CrossPromoSettings : public Engine::Asset {
   public:
     /// The configuration server's address, path "/applications/28/config".
     std::string configUrl;
-    /// The running app's own application identifier.
-    std::string ownPackage;
 
     static void DescribeFields(auto& fields) {
         fields.Field("configUrl", &CrossPromoSettings::configUrl);
-        fields.Field("ownPackage", &CrossPromoSettings::ownPackage);
     }
 };
 

@@ -2,9 +2,10 @@
 // input files), and the sample configuration that promotes them. The stand-in configuration
 // server of the showcase serves both; "{origin}" in the configuration becomes its address.
 //
-//   make_banner_videos <output folder>
+//   make_banner_videos <output folder> <application settings file>
 //
-// Writes <output>/banners/<name>.webm and <output>/config.json.
+// Writes <output>/banners/<name>.webm and <output>/config.json; the settings file
+// (assets/Settings/Application.json) names the running app, which the sample also lists.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,7 +14,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -298,60 +302,77 @@ void Encode(const Banner& banner, const std::filesystem::path& file) {
     avformat_free_context(format);
 }
 
-// The sample configuration: three promoted games (the first with a German text), and the
-// running app itself, which the client must leave out.
-constexpr const char* SampleConfig = R"({
-  "features": {
-    "crosspromo": {
-      "banners": [
-        {
-          "package": "com.quellbrook.skyhop",
-          "weight": 3,
-          "appStoreUrl": "https://apps.apple.com/app/id6450000001",
-          "playStoreUrl": "https://play.google.com/store/apps/details?id=com.quellbrook.skyhop",
-          "content": [
-            {"segment": "default", "header": "SKYHOP", "footer": "Bounce across a thousand hills!", "playButton": "PLAY FREE", "bannerUrl": "{origin}/banners/skyhop.webm"},
-            {"segment": "country_de", "header": "SKYHOP", "footer": "Hüpf über tausend Hügel!", "playButton": "GRATIS SPIELEN", "bannerUrl": "{origin}/banners/skyhop.webm"}
-          ]
-        },
-        {
-          "package": "com.quellbrook.blockstack",
-          "weight": 2,
-          "appStoreUrl": "https://apps.apple.com/app/id6450000002",
-          "playStoreUrl": "https://play.google.com/store/apps/details?id=com.quellbrook.blockstack",
-          "content": [
-            {"segment": "default", "header": "BLOCK STACK", "footer": "How high can you build?", "playButton": "PLAY NOW", "bannerUrl": "{origin}/banners/blockstack.webm"}
-          ]
-        },
-        {
-          "package": "com.quellbrook.orbitron",
-          "weight": 1,
-          "appStoreUrl": "https://apps.apple.com/app/id6450000003",
-          "playStoreUrl": "https://play.google.com/store/apps/details?id=com.quellbrook.orbitron",
-          "content": [
-            {"segment": "default", "header": "ORBITRON", "footer": "Catch every moon in orbit", "playButton": "INSTALL", "bannerUrl": "{origin}/banners/orbitron.webm"}
-          ]
-        },
-        {
-          "package": "com.quellbrook.larkspindle",
-          "weight": 5,
-          "appStoreUrl": "https://apps.apple.com/app/id6450000000",
-          "playStoreUrl": "https://play.google.com/store/apps/details?id=com.quellbrook.larkspindle",
-          "content": [
-            {"segment": "default", "header": "LARKSPINDLE", "footer": "You are playing it already", "playButton": "PLAY", "bannerUrl": "{origin}/banners/skyhop.webm"}
-          ]
-        }
-      ]
-    }
-  }
+// One promoted game of the sample configuration.
+struct SampleGame {
+    const char* name;    // the last part of its identifier
+    int weight;
+    const char* appStoreId;
+    const char* header;
+    const char* footer;
+    const char* playButton;
+    const char* video;   // banner file name, without ".webm"
+    const char* germanFooter = nullptr;
+    const char* germanPlayButton = nullptr;
+};
+
+nlohmann::ordered_json Content(const char* segment, const char* header, const char* footer,
+                               const char* playButton, const char* video) {
+    return {{"segment", segment},
+            {"header", header},
+            {"footer", footer},
+            {"playButton", playButton},
+            {"bannerUrl", std::string("{origin}/banners/") + video + ".webm"}};
 }
-)";
+
+// The running app's identifier, from the application's settings; the sample's other games are
+// published under the same prefix.
+std::string ApplicationIdentifier(const std::filesystem::path& settingsFile) {
+    std::ifstream in(settingsFile);
+    if (!in) throw std::runtime_error("cannot read " + settingsFile.string());
+    const nlohmann::json settings = nlohmann::json::parse(in);
+    const std::string identifier = settings.value("identifier", std::string());
+    if (identifier.find('.') == std::string::npos) {
+        throw std::runtime_error(settingsFile.string() + " names no application identifier");
+    }
+    return identifier;
+}
+
+// The sample configuration: three promoted games (the first with a German text), and the
+// running app itself, which the client must leave out. "{origin}" stands for the server.
+nlohmann::ordered_json SampleConfig(const std::string& ownIdentifier) {
+    const std::string publisher = ownIdentifier.substr(0, ownIdentifier.rfind('.') + 1);
+    const std::string ownName = ownIdentifier.substr(publisher.size());
+    std::string ownHeader = ownName;
+    for (char& c : ownHeader) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const SampleGame games[] = {
+        {"skyhop", 3, "6450000001", "SKYHOP", "Bounce across a thousand hills!", "PLAY FREE", "skyhop",
+         "Hüpf über tausend Hügel!", "GRATIS SPIELEN"},
+        {"blockstack", 2, "6450000002", "BLOCK STACK", "How high can you build?", "PLAY NOW", "blockstack"},
+        {"orbitron", 1, "6450000003", "ORBITRON", "Catch every moon in orbit", "INSTALL", "orbitron"},
+        {ownName.c_str(), 5, "6450000000", ownHeader.c_str(), "You are playing it already", "PLAY", "skyhop"},
+    };
+    nlohmann::ordered_json banners = nlohmann::ordered_json::array();
+    for (const SampleGame& game : games) {
+        const std::string package = publisher + game.name;
+        nlohmann::ordered_json content = nlohmann::ordered_json::array();
+        content.push_back(Content("default", game.header, game.footer, game.playButton, game.video));
+        if (game.germanFooter) {
+            content.push_back(Content("country_de", game.header, game.germanFooter, game.germanPlayButton, game.video));
+        }
+        banners.push_back({{"package", package},
+                           {"weight", game.weight},
+                           {"appStoreUrl", std::string("https://apps.apple.com/app/id") + game.appStoreId},
+                           {"playStoreUrl", "https://play.google.com/store/apps/details?id=" + package},
+                           {"content", std::move(content)}});
+    }
+    return {{"features", {{"crosspromo", {{"banners", std::move(banners)}}}}}};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <application settings file>\n", argv[0]);
         return 2;
     }
     try {
@@ -362,7 +383,7 @@ int main(int argc, char** argv) {
         for (const Banner& banner : banners) {
             Encode(banner, output / "banners" / (std::string(banner.name) + ".webm"));
         }
-        std::ofstream(output / "config.json") << SampleConfig;
+        std::ofstream(output / "config.json") << SampleConfig(ApplicationIdentifier(argv[2])).dump(2) << "\n";
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_banner_videos: %s\n", error.what());
         return 1;

@@ -30,19 +30,13 @@ namespace {
 constexpr const char* Page = "Showcase Canvas/Page/Viewport/Content";
 
 /// The library showcase from the shipped assets, played headless through pointer taps and
-/// drags on its buttons, with the web client and the application facts the modules use.
+/// drags on its buttons, offline but for the stand-in servers on this machine.
 class ShowcaseModules : public ::testing::Test {
   protected:
     void SetUp() override {
         game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 11);
         Engine::Runtime& runtime = game->GetRuntime();
         runtime.GetLog().OpenFile(data.Path());
-        auto& queue = runtime.GetModule<Engine::MainThreadQueue>();
-        Engine::ApplicationSettings settings;
-        settings.dataFolder = data.Path();
-        settings.headless = true;
-        runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
-        runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
         runtime.GetScreen().width = 540;
         runtime.GetScreen().height = 960;
         game->LoadScene("Showcase");

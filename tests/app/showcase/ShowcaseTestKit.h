@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/GameServices.h"
+#include "app/settings/ApplicationSettingsAsset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/di/DiContainer.h"
@@ -92,16 +93,19 @@ class ShowcaseInWindow : public ::testing::Test {
     void Start() {
         runtime = std::make_unique<Engine::Runtime>();
         auto& queue = runtime->AddModule(std::make_unique<Engine::MainThreadQueue>());
-        Engine::ApplicationSettings application;
+        auto& resources = runtime->AddModule(
+            std::make_unique<Engine::Resources>(*runtime, LARKSPINDLE_ASSETS_DIR));
+        Larkspindle::RegisterAllTypes(resources.GetTypeRegistry());
+        Engine::ApplicationSettings application =
+            Larkspindle::ApplicationSettingsAsset::Read(resources, runtime->GetLog());
         application.dataFolder = data.Path();
         runtime->AddModule(
             std::make_unique<Engine::ApplicationInfo>(application, runtime->GetLog(), queue));
         runtime->AddModule(
             std::make_unique<Engine::PreferenceStore>(data.Path(), runtime->GetLog()));
-        runtime->AddModule(std::make_unique<Engine::WebClient>(queue, runtime->GetLog()));
-        auto& resources = runtime->AddModule(
-            std::make_unique<Engine::Resources>(*runtime, LARKSPINDLE_ASSETS_DIR));
-        Larkspindle::RegisterAllTypes(resources.GetTypeRegistry());
+        // A test asks only this machine, as an unattended run of the launcher does.
+        runtime->AddModule(std::make_unique<Engine::WebClient>(queue, runtime->GetLog()))
+            .SetOutsideRequestsAllowed(false);
         Larkspindle::GameServiceOptions services;
         services.headless = false;
         Larkspindle::AddGameServices(*runtime, data.Path(), services);

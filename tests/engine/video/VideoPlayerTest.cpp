@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/net/WebClient.h"
+#include "engine/threading/MainThreadQueue.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
@@ -167,4 +169,27 @@ TEST(VideoPlayer, StoppingWhileTheServerIsSilentReturnsAtOnce) {
     EXPECT_FALSE(scene.player->IsPrepared());
     scene.RunFrames(3);
     EXPECT_FALSE(scene.error) << "a stop is not an error";
+}
+
+TEST(VideoPlayer, KeepsToThisMachineInARunThatMakesNoOutsideRequests) {
+    const std::string video = TempFolder::Read(SampleBanner);
+    LocalHttpServer server([&](const LocalHttpServer::Request&) {
+        return LocalHttpServer::Answer(200, "OK", video, {{"Content-Type", "video/webm"}});
+    });
+    PlayerScene scene;
+    auto& queue = scene.runtime.AddModule(std::make_unique<MainThreadQueue>());
+    scene.runtime.AddModule(std::make_unique<WebClient>(queue, scene.runtime.GetLog()))
+        .SetOutsideRequestsAllowed(false);
+
+    scene.player->url = "https://banners.example/skyhop.webm";
+    scene.player->Play();
+    ASSERT_TRUE(scene.error.has_value()) << "refused before anything is opened";
+    EXPECT_THAT(*scene.error, HasSubstr("makes no outside requests"));
+    EXPECT_FALSE(scene.player->IsPrepared());
+
+    scene.error.reset();
+    scene.player->url = server.Url("/banners/skyhop.webm");
+    scene.player->Play();
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.player->FramesShown() > 3 || scene.error; }));
+    EXPECT_FALSE(scene.error) << *scene.error;
 }

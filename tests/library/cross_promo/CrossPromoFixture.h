@@ -110,6 +110,7 @@ struct PromoRuntime {
         Engine::ApplicationSettings settings;
         settings.dataFolder = data;
         settings.headless = true;
+        settings.identifier = OwnPackage;
         application = &runtime.AddModule(
             std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
         web = &runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
@@ -118,7 +119,6 @@ struct PromoRuntime {
         geolocation = std::make_shared<TorvaneCommon::Geolocation::GeolocationManager>(
             *web, runtime, servers.Url("/json/"));
         settings_->configUrl = servers.Url(PromoServers::ConfigPath());
-        settings_->ownPackage = OwnPackage;
     }
 
     /// Points the configuration address at a port nobody listens on.
