@@ -258,15 +258,16 @@ def rate_popup():
     stars = []
     for i in range(5):
         x = (i - 2) * 150
-        stars.append(ui(f"Star {i}", at((0.5, 0.5), (x, 20), (136, 136)),
+        stars.append(ui(f"Star {i}", at((0.5, 0.5), (x, 0), (136, 136)),
                         [sprite(RATE_ATLAS, "star_empty", raycast=True), {"type": "Button", "targetGraphic": "@"}]))
-    card = ui("Card", at((0.5, 0.5), (0, 0), (900, 980)), [image(WHITE, radius=64, raycast=True)], [
+    # The stars sit halfway between the subtitle and the rate button.
+    card = ui("Card", at((0.5, 0.5), (0, 0), (900, 900)), [image(WHITE, radius=64, raycast=True)], [
         ui("Badge", at((0.5, 1), (0, 110), (240, 240), (0.5, 1)), [image("#FFE9A8", shape="Circle")], [
             ui("Star", stretch(36), [sprite(RATE_ATLAS, "star_full")]),
         ]),
         bold("Title", "ENJOYING LARKSPINDLE?", 58, INK, at((0.5, 1), (0, -170), (860, 90), (0.5, 1))),
         label("Subtitle", "Tap the stars to rate the game", 40, SOFT_INK, at((0.5, 1), (0, -262), (860, 60), (0.5, 1))),
-        ui("Stars", at((0.5, 0.5), (0, 40), (860, 200)), children=stars),
+        ui("Stars", at((0.5, 0.5), (0, 9), (860, 200)), children=stars),
         button("Rate", at((0.5, 0), (0, 190), (600, 150), (0.5, 0)), ORANGE,
                [bold("Label", "RATE", 64, WHITE)], radius=56),
         ui("Later", at((0.5, 0), (0, 56), (400, 100), (0.5, 0)),
@@ -287,8 +288,9 @@ def rate_popup():
 # --- cross-promotion banner -------------------------------------------------------------------
 
 def promo_banner():
-    container = ui("Container", stretch(), [image(WHITE, radius=48, raycast=True), {"type": "Button", "targetGraphic": "@"}], [
-        ui("Shadow", rect((0, 0), (1, 0), (0.5, 1), (0, 8), (-24, 16)), [image("#00000026", radius=48)]),
+    container = ui("Container", stretch(), [image("#00000000", raycast=True), {"type": "Button", "targetGraphic": "@/Face"}], [
+        ui("Shadow", rect((0, 0), (1, 1), (0.5, 0.5), (0, -10), (0, 0)), [image("#2B234033", radius=48)]),
+        ui("Face", stretch(), [image(WHITE, radius=48)]),
         ui("Frame", at((0.5, 1), (0, -120), (560, 560), (0.5, 1)), [image("#1A1330", radius=28)], [
             ui("Video", stretch(8), [{"type": "RawImage", "color": WHITE, "raycastTarget": False}]),
         ]),
@@ -351,7 +353,7 @@ def showcase_parts():
             ui("Handle", rect((0, 0), (0, 1), size=(76, 20)), [image(WHITE, shape="Circle")], [
                 ui("Dot", stretch(18), [image(PURPLE, shape="Circle")])])]),
     ])
-    rate = showcase_section("Rate Us", 400, "RATE US", [
+    rate = showcase_section("Rate Us", 440, "RATE US", [
         slider,
         label("Status", "", 36, INK, at((0.5, 1), (0, -196), (900, 56), (0.5, 1))),
         showcase_button("Ask", at((0.5, 0), (0, 40), (560, 116), (0.5, 0)), "ASK FOR A RATING", ORANGE,

@@ -43,9 +43,12 @@ void ShowcaseRateUsPanel::DrawStatus() {
     Engine::Text* status = statusLabel.Get();
     if (!status || !data_) return;
     const bool rated = data_->GetData<TorvaneCommon::RateUs::RateUsData>().WasRated();
+    const std::int32_t level = data_->GetData<UserData>().Level;
     const std::string line =
         rated ? "Rated: the prompt will not ask again"
-              : fmt::format("Level {} of {} needed", data_->GetData<UserData>().Level, config_->Value);
+              : fmt::format("Player level {}: {}", level,
+                            level >= config_->Value ? "the prompt may ask"
+                                                    : fmt::format("the prompt waits for level {}", config_->Value));
     if (status->GetText() != line) status->SetText(line);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/RectTransform.h"
 #include "library/profile/BaseUserProfileModel.h"
 #include "library/profile/Currencies.h"
 #include "library/shop/Category.h"
@@ -62,6 +63,7 @@ void GameShopWindow::DrawSelection() {
     if (Engine::Button* button = _unlockButton.Get()) button->SetInteractable(canBuy);
     if (Engine::Image* face = buyFace.Get()) face->SetColor(canBuy ? buyColor : idleColor);
     if (Engine::Image* lip = buyLip.Get()) lip->SetColor(canBuy ? buyLipColor : idleLipColor);
+    PlaceBuyLabel(!icon.empty());
     if (Engine::Image* picture = buyIcon.Get()) {
         picture->GetGameObject().SetActive(!icon.empty());
         if (!icon.empty() && icons) {
@@ -77,6 +79,15 @@ void GameShopWindow::DrawSelection() {
         }
         random->SetInteractable(anyLocked);
     }
+}
+
+void GameShopWindow::PlaceBuyLabel(bool besideIcon) {
+    Engine::Text* label = buyLabel.Get();
+    auto* place = label ? dynamic_cast<Engine::RectTransform*>(&label->GetGameObject().GetTransform()) : nullptr;
+    if (!place) return;
+    if (!labelBesideIcon_) labelBesideIcon_ = place->GetAnchoredPosition();
+    // Without a picture ("OWNED") the label is centred on the button.
+    place->SetAnchoredPosition(besideIcon ? *labelBesideIcon_ : Engine::Vector2{0.0f, labelBesideIcon_->y});
 }
 
 }  // namespace Bowling

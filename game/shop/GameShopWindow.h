@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
@@ -61,6 +62,10 @@ class GameShopWindow : public TorvaneCommon::Shop::Ui::ShopWindowView {
     void Refresh();
     void DrawWallet();
     void DrawSelection();
+    void PlaceBuyLabel(bool besideIcon);
+
+    /// Where the designer put the buy label: beside the currency picture.
+    std::optional<Engine::Vector2> labelBesideIcon_;
 };
 
 }  // namespace Bowling
