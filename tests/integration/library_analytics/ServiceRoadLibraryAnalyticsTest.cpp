@@ -11,7 +11,8 @@ using AnalyticsTests::RecordingNetwork;
 using AnalyticsTests::ValueOf;
 using Integration::LibraryAnalytics::ServiceRoadLibraryAnalytics;
 
-TEST(ServiceRoadLibraryAnalytics, HandsTheLibrarysEventsToTheServiceRoadWithTheirParametersInOrder) {
+TEST(ServiceRoadLibraryAnalytics,
+     HandsTheLibrarysEventsToTheServiceRoadWithTheirParametersInOrder) {
     RecordingNetwork road;
     ServiceRoadLibraryAnalytics analytics(road);
     analytics.Init();
@@ -24,10 +25,11 @@ TEST(ServiceRoadLibraryAnalytics, HandsTheLibrarysEventsToTheServiceRoadWithThei
     analytics.Track("cross_promo_impression", {});
 
     EXPECT_EQ(road.inits, 1);
-    ASSERT_EQ(road.Names(), (std::vector<std::string>{"cross_promo_click", "cross_promo_impression"}));
+    ASSERT_EQ(road.Names(),
+              (std::vector<std::string>{"cross_promo_click", "cross_promo_impression"}));
     const Sdk::EventParameters& click = road.events[0].parameters;
-    EXPECT_EQ(Keys(click),
-              (std::vector<std::string>{"promo_type", "recipient_app", "count", "total", "share", "first"}));
+    EXPECT_EQ(Keys(click), (std::vector<std::string>{"promo_type", "recipient_app", "count",
+                                                     "total", "share", "first"}));
     EXPECT_EQ(ValueOf(click, "recipient_app"), Sdk::EventValue(std::string("com.example.skyhop")));
     EXPECT_EQ(ValueOf(click, "count"), Sdk::EventValue(std::int32_t{3}));
     EXPECT_EQ(ValueOf(click, "total"), Sdk::EventValue(std::int64_t{1} << 40));
