@@ -79,7 +79,8 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     RegisterAllTypes(resources.GetTypeRegistry());
     Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
     settings.dataFolder = dataFolder;
-    settings.headless = options.headless || !HasDisplay();
+    // An unattended run logs the addresses it would open: a browser would ask outside hosts.
+    settings.headless = options.headless || !HasDisplay() || !AllowsOutsideRequests(options, windowOpen);
     if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));

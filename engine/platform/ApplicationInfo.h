@@ -18,7 +18,7 @@ struct ApplicationSettings {
     std::filesystem::path dataFolder;
     /// The application's store identifier, from the game's settings.
     std::string identifier;
-    /// Headless runs log addresses instead of opening them.
+    /// Headless and unattended runs log addresses instead of opening them.
     bool headless = false;
     /// Program that opens an address in the browser.
     std::string openCommand = "xdg-open";
