@@ -208,7 +208,7 @@ def shop_window():
                 ui("Icon", at((0, 0.5), (60, 0), (76, 76), (0, 0.5)), [sprite(SHOP_ATLAS, "coin")]),
                 bold("Label", "BUY", 60, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (40, 0), (-80, 0))),
             ], radius=48),
-            button("Random", at((1, 1), (-60, -56), (360, 150), (1, 1)), PURPLE, disabled="#FFFFFF80", children=[
+            button("Random", at((1, 1), (-60, -56), (360, 150), (1, 1)), PURPLE, disabled=WHITE, children=[
                 ui("Icon", at((0, 0.5), (34, 0), (70, 70), (0, 0.5)), [sprite(SHOP_ATLAS, "film")]),
                 bold("Label", "RANDOM", 42, WHITE, rect((0, 0), (1, 1), (0.5, 0.5), (38, 0), (-76, 0))),
             ], radius=48),
@@ -243,6 +243,10 @@ def shop_window():
             "buyLip": "Canvas/Panel/Buy/Lip",
             "buyColor": GREEN,
             "buyLipColor": darker(GREEN),
+            "randomFace": "Canvas/Panel/Random/Face",
+            "randomLip": "Canvas/Panel/Random/Lip",
+            "randomColor": PURPLE,
+            "randomLipColor": darker(PURPLE),
         }],
         "children": [preview_stage(), canvas],
     }

@@ -18,6 +18,14 @@ void GameShopWindow::Refresh() {
     DrawSelection();
 }
 
+void GameShopWindow::Update() {
+    if (IsShown() && IsRewardAvailable() != rewardShown_) DrawSelection();
+}
+
+bool GameShopWindow::IsRewardAvailable() const {
+    return rewardManager_ && rewardManager_->IsRewardAvailable();
+}
+
 void GameShopWindow::DrawWallet() {
     auto* profile = GetProfile();
     if (!profile) return;
@@ -36,6 +44,7 @@ void GameShopWindow::DrawSelection() {
     // The showroom's entry is the fresh one after a purchase made elsewhere.
     const auto item = FindShowroomItem(selected->InventoryId());
     if (!item) return;
+    rewardShown_ = IsRewardAvailable();
     const GoodDescription* description = catalog ? catalog->FindDescription(item->InventoryId()) : nullptr;
     if (Engine::Text* title = titleLabel.Get()) title->SetText(description ? description->title : item->InventoryId());
 
@@ -50,7 +59,7 @@ void GameShopWindow::DrawSelection() {
         state = "FREE WITH A VIDEO";
         buy = "WATCH";
         icon = "film";
-        canBuy = true;
+        canBuy = rewardShown_;
     } else {
         const bool keys = item->CurrencyType() == Currencies::KEYS;
         state = keys ? "UNLOCK WITH KEYS" : "BUY WITH COINS";
@@ -61,8 +70,7 @@ void GameShopWindow::DrawSelection() {
     if (Engine::Text* label = stateLabel.Get()) label->SetText(state);
     if (Engine::Text* label = buyLabel.Get()) label->SetText(buy);
     if (Engine::Button* button = _unlockButton.Get()) button->SetInteractable(canBuy);
-    if (Engine::Image* face = buyFace.Get()) face->SetColor(canBuy ? buyColor : idleColor);
-    if (Engine::Image* lip = buyLip.Get()) lip->SetColor(canBuy ? buyLipColor : idleLipColor);
+    PaintButton(buyFace.Get(), buyLip.Get(), canBuy, buyColor, buyLipColor);
     PlaceBuyLabel(!icon.empty());
     if (Engine::Image* picture = buyIcon.Get()) {
         picture->GetGameObject().SetActive(!icon.empty());
@@ -71,14 +79,25 @@ void GameShopWindow::DrawSelection() {
             picture->spriteName = icon;
         }
     }
-    if (Engine::Button* random = _unlockRandomButton.Get()) {
-        bool anyLocked = false;
-        for (const auto& good : GetShop()->Items()) {
-            anyLocked |= good->IsLocked() &&
-                         good->CategoryId() == static_cast<std::int32_t>(Category::UnlockAsReward);
-        }
-        random->SetInteractable(anyLocked);
+    DrawRandomButton();
+}
+
+void GameShopWindow::DrawRandomButton() {
+    Engine::Button* random = _unlockRandomButton.Get();
+    if (!random) return;
+    bool anyLocked = false;
+    for (const auto& good : GetShop()->Items()) {
+        anyLocked |= good->IsLocked() && good->CategoryId() == static_cast<std::int32_t>(Category::UnlockAsReward);
     }
+    const bool pressable = anyLocked && rewardShown_;
+    random->SetInteractable(pressable);
+    PaintButton(randomFace.Get(), randomLip.Get(), pressable, randomColor, randomLipColor);
+}
+
+void GameShopWindow::PaintButton(Engine::Image* face, Engine::Image* lip, bool pressable,
+                                 const Engine::Color& faceColor, const Engine::Color& lipColor) const {
+    if (face) face->SetColor(pressable ? faceColor : idleColor);
+    if (lip) lip->SetColor(pressable ? lipColor : idleLipColor);
 }
 
 void GameShopWindow::PlaceBuyLabel(bool besideIcon) {

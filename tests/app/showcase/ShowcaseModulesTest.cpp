@@ -13,6 +13,7 @@
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/resources/Json.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/throwing/BallSkin.h"
@@ -34,7 +35,7 @@ constexpr const char* Page = "Showcase Canvas/Page/Viewport/Content";
 class ShowcaseModules : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 11);
+        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 11, services);
         Engine::Runtime& runtime = game->GetRuntime();
         runtime.GetLog().OpenFile(data.Path());
         runtime.GetScreen().width = 540;
@@ -119,8 +120,22 @@ class ShowcaseModules : public ::testing::Test {
         return Engine::Json::parse(TempFolder::Read(data / "Saves" / (record + ".sav")));
     }
 
+    bool Pressable(const std::string& path) {
+        return Find(path).GetComponent<Engine::Button>()->GetInteractable();
+    }
+
+    Larkspindle::GameServiceOptions services;
     TempFolder data;
     std::unique_ptr<Larkspindle::HeadlessGame> game;
+};
+
+/// The showcase with a test-ad network that never has a video.
+class ShowcaseModulesWithoutAds : public ShowcaseModules {
+  protected:
+    void SetUp() override {
+        services.ads = "nofill";
+        ShowcaseModules::SetUp();
+    }
 };
 
 }  // namespace
@@ -161,6 +176,30 @@ TEST_F(ShowcaseModules, TheGameThenThrowsTheBoughtBall) {
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->IsActiveInHierarchy());
     EXPECT_NE(look, ball->look.Get()) << "the skin's look replaces the ball's own";
+}
+
+TEST_F(ShowcaseModules, TheRewardButtonsWakeUpOnceAVideoIsReady) {
+    TapOnPage("Modules/Store/Shop");
+    Tap(Cell("ball_comet"), 0.5f, 0.8f);
+    ASSERT_EQ(Window().SelectedItem()->InventoryId(), "ball_comet");
+    EXPECT_TRUE(RunUntil([&] { return Pressable("ShopWindow/Canvas/Panel/Buy"); }));
+    EXPECT_TRUE(Pressable("ShopWindow/Canvas/Panel/Random"));
+}
+
+TEST_F(ShowcaseModulesWithoutAds, WithoutAVideoTheRewardButtonsStayOffAndNothingUnlocks) {
+    TapOnPage("Modules/Store/Shop");
+    Tap(Cell("ball_comet"), 0.5f, 0.8f);
+    ASSERT_EQ(Window().SelectedItem()->InventoryId(), "ball_comet");
+    game->RunFrames(240);
+    EXPECT_FALSE(Pressable("ShopWindow/Canvas/Panel/Buy"));
+    EXPECT_FALSE(Pressable("ShopWindow/Canvas/Panel/Random"));
+    Tap("ShopWindow/Canvas/Panel/Random");
+    Tap("ShopWindow/Canvas/Panel/Buy");
+    game->RunFrames(30);
+    EXPECT_EQ(Window().SelectedItem()->InventoryId(), "ball_comet");
+    Quit();
+    EXPECT_FALSE(Saved("UserInventory")["_inventoryItems"].contains("ball_comet"));
+    EXPECT_EQ(Saved("UserData")["SkinId"], "default_skin");
 }
 
 TEST_F(ShowcaseModules, AGoodRatingAtTheThresholdIsRecordedAndNeverAskedAgain) {
