@@ -14,7 +14,12 @@ VideoStream::VideoStream(std::string source, int width, int height, bool loop,
 }
 
 VideoStream::~VideoStream() {
-    cancel_ = true;
+    {
+        // Set under the lock: a worker that has just found the queue full and is about to
+        // wait would otherwise miss the wake-up, and the join would wait for ever.
+        std::lock_guard lock(mutex_);
+        cancel_ = true;
+    }
     space_.notify_all();
     worker_.join();
 }
