@@ -111,8 +111,9 @@ TEST_F(CrossPromoViewTest, AClickIsCountedAndOpensTheStorePageAndNextRotates) {
     EXPECT_EQ(analytics.events[1].name, "cross_promo_click");
     EXPECT_EQ(std::get<std::string>(analytics.events[1].parameters[1].second), first);
     promo.RunFrames(1);
-    // Headless, the opener only logs the address; errors would be logged as refusals.
-    EXPECT_THAT(promo.LogText(), ::testing::Not(HasSubstr("Refused to open")));
+    // Headless, the opener only logs the address it would open.
+    promo.runtime.GetLog().Flush();
+    EXPECT_THAT(promo.LogText(), HasSubstr("(headless, not opened): https://play.example/" + first));
 
     view->ShowNextBanner();
     EXPECT_NE(view->CurrentBanner()->PackageName, first);
