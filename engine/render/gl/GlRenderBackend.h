@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -16,6 +17,7 @@ namespace Engine {
 
 class Camera;
 class MeshRenderer;
+class RenderTexture;
 
 /// Draws the render world with OpenGL 3.3 core: sun shadow map, sky, lit and unlit meshes,
 /// particles and trails, then the UI quads, into an off-screen picture that is shown in the
@@ -43,6 +45,10 @@ class GlRenderBackend final : public RenderBackend {
         Vector3 direction{0.0f, -1.0f, 0.0f};
         Vector3 color{0.0f};
     };
+    /// Draws the 3D scene as `camera` sees it into `target` (already sized), resolved.
+    void DrawScene(const RenderWorld& world, const Camera* camera, GlFrameTarget& target);
+    /// Draws every camera that has a target texture and copies its picture into that texture.
+    void DrawTextureCameras(const RenderWorld& world);
     LightSetup PrepareLight(const RenderWorld& world, const Camera& camera) const;
     void DrawShadows(const RenderWorld& world, const LightSetup& light);
     void DrawSky(const RenderWorld& world, const Camera& camera, const Matrix4& viewProjection);
@@ -68,6 +74,14 @@ class GlRenderBackend final : public RenderBackend {
     GlMeshCache meshes_;
     GlShadowMap shadowMap_;
     GlFrameTarget target_;
+    // One off-screen picture per texture a camera draws into, kept while the texture is used.
+    struct TextureTarget {
+        std::weak_ptr<const RenderTexture> texture;
+        std::unique_ptr<GlFrameTarget> target;
+        bool used = false;
+    };
+    std::unordered_map<const RenderTexture*, TextureTarget> textureTargets_;
+    FramePixels texturePixels_;
     GlUiPainter ui_;
     GlEffectPainter effects_;
     GLuint emptyVertexArray_ = 0;
