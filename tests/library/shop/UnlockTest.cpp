@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "library/profile/Currencies.h"
@@ -121,17 +122,19 @@ TEST(Unlock, ManagerOffersTheGoodDownTheChainAndReportsWhenNobodyTakesIt) {
     UnlockManager manager{fixture.profile, {&realValued}};
     fixture.profile.TryUpdateWallet(Currencies::COINS, 1000);
     fixture.Inventory().Initialize();
-    const IGood& lava = *fixture.Inventory().Inventory()[1];
+    // Held as the shop holds it: the unlock rebuilds the inventory, and the list's own copy of
+    // the good goes with the old list.
+    const std::shared_ptr<const IGood> lava = fixture.Inventory().Inventory()[1];
 
     std::vector<bool> results;
-    EXPECT_FALSE(manager.Unlock(lava, [&](bool ok) { results.push_back(ok); }));
+    EXPECT_FALSE(manager.Unlock(*lava, [&](bool ok) { results.push_back(ok); }));
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(fixture.profile.GetCurrencyCount(Currencies::COINS), 1000);
-    EXPECT_TRUE(manager.IsLocked(lava));
+    EXPECT_TRUE(manager.IsLocked(*lava));
 
-    EXPECT_TRUE(fixture.unlockManager.Unlock(lava, [&](bool ok) { results.push_back(ok); }));
+    EXPECT_TRUE(fixture.unlockManager.Unlock(*lava, [&](bool ok) { results.push_back(ok); }));
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
-    EXPECT_FALSE(fixture.unlockManager.IsLocked(lava));
+    EXPECT_FALSE(fixture.unlockManager.IsLocked(*lava));
 }
 
 TEST(Unlock, AnAnswerArrivingAfterTheRewardServiceIsGoneChangesNothing) {
