@@ -21,6 +21,7 @@ RenderWorld::~RenderWorld() = default;
 
 void RenderWorld::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
+    if (auto* ui = runtime_.FindModule<UiDrawList>()) ui->drawn = backend_->DrawsPixels();
 }
 
 const Screen& RenderWorld::GetScreen() const {

@@ -12,7 +12,8 @@ std::vector<CastInfo> SphereCaster::Cast(const Engine::Vector3& origin,
     auto* physics = GetRuntime().FindModule<Engine::PhysicsWorld>();
     if (!physics) return found;
     for (const Engine::RaycastHit& hit :
-         physics->SphereCastAll(origin, radius, direction, distance, layerMask)) {
+         physics->SphereCastAll(origin, radius, direction, distance, layerMask, true,
+                                &GetGameObject())) {
         if (!hit.gameObject) continue;
         if (auto* hittable = hit.gameObject->GetComponentInParent<IHittable>()) {
             found.push_back({Engine::Handle<IHittable>(hittable), hit.point});
