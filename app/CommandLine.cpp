@@ -26,6 +26,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_option("--ads", options.ads, "test-ad network behaviour")
         ->check(CLI::IsMember({"fill", "nofill", "fail"}));
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_option("--quality", options.quality,
+                   "render quality: auto picks it from the renderer, low suits software GL")
+        ->check(CLI::IsMember({"auto", "low", "high"}));
+    cli.add_option("--frame-stats", options.frameStatsFile,
+                   "windowed: write each frame's timings to this JSON file at the end");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

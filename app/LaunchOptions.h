@@ -22,6 +22,8 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::string ads = "fill";  // test-ad network: fill, nofill or fail
     bool verbose = false;
+    std::string quality = "auto";  // render quality: auto (from the renderer), low or high
+    std::string frameStatsFile;  // windowed: per-frame timings written here at the end
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

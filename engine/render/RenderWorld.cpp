@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/time/ThreadCpuClock.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace Engine {
@@ -69,7 +70,9 @@ void RenderWorld::OnRender() {
     for (ParticleSystem* system : simulating_) system->Simulate(time.DeltaTime());
     sampling_.assign(trails_.begin(), trails_.end());
     for (TrailRenderer* trail : sampling_) trail->Sample(time.GameTime());
+    const double before = ThreadCpuSeconds();
     backend_->Render(*this, runtime_.FindModule<UiDrawList>());
+    lastBackendCpuSeconds_ = ThreadCpuSeconds() - before;
     WritePendingScreenshot();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
@@ -15,20 +16,26 @@ namespace Engine {
 
 namespace {
 
-constexpr int ShadowMapSize = 2048;
-constexpr int Multisamples = 4;
 constexpr int MainTextureUnit = 0;
 constexpr int ShadowTextureUnit = 1;
 constexpr int FirstGlobalTextureUnit = 4;
 
+std::string SurfaceFragmentFor(const RenderQuality& quality) {
+    return GlShaderSources::WithDefines(
+        GlShaderSources::SurfaceFragment,
+        fmt::format("#define SHADOW_FILTER_TAPS {}\n#define SHADOW_FILTER_SPACING {:.4f}\n",
+                    std::max(1, quality.shadowFilterTaps), quality.shadowFilterSpacing));
+}
+
 }  // namespace
 
-GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context)
+GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context, RenderQuality quality)
     : context_(std::move(context)),
-      surface_(GlShaderSources::SurfaceVertex, GlShaderSources::SurfaceFragment, "surface"),
+      quality_(std::move(quality)),
+      surface_(GlShaderSources::SurfaceVertex, SurfaceFragmentFor(quality_).c_str(), "surface"),
       shadow_(GlShaderSources::ShadowVertex, GlShaderSources::ShadowFragment, "shadow"),
       sky_(GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"),
-      shadowMap_(ShadowMapSize) {
+      shadowMap_(quality_.shadowMapSize) {
     glGenVertexArrays(1, &emptyVertexArray_);
     // Cool tints keep shade readable and colourful when a scene sets no light settings.
     fallbacks_.SetColor("_ShadowColor", {0.58f, 0.62f, 0.80f, 1.0f});
@@ -44,15 +51,26 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
+std::string GlRenderBackend::CurrentRendererName() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer ? renderer : "";
+}
+
 void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
+    // Once the first picture is out, the programs it did not need get ready one per frame.
+    if (hasFrame_) PrepareOneWaitingProgram();
     const Screen& screen = world.GetScreen();
-    target_.Resize(screen.width, screen.height, Multisamples);
+    target_.Resize(screen.width, screen.height, quality_.multisamples);
     Camera* camera = world.GetMainCamera();
     const SkyboxMaterial& sky = world.GetSkybox();
     LightSetup light;
+    counts_ = {};
+    instances_.Clear();
     if (camera) {
         light = PrepareLight(world, *camera);
-        if (light.shadows) DrawShadows(world, light);
+        CollectInstances(world, *camera, light);
+        instances_.Upload();
+        if (light.shadows) DrawShadows(light);
     }
     target_.BindForDrawing();
     glClearColor(sky.topColor.r, sky.topColor.g, sky.topColor.b, 1.0f);
@@ -62,8 +80,11 @@ void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
         const float aspect = static_cast<float>(target_.Width()) / target_.Height();
         const Matrix4 view = camera->GetViewMatrix();
         const Matrix4 projection = camera->GetProjectionMatrix(aspect);
+        BeginSurfaces(world, view, projection, light);
+        DrawSurfaceBatches(passes_.opaqueBegin, passes_.blendedBegin);
+        // After the opaque surfaces, so the sky shades only what none of them covers.
         DrawSky(world, *camera, projection * view);
-        DrawSurfaces(world, *camera, view, projection, light);
+        DrawBlendedSurfaces();
         effects_.Draw(world, *camera, view, projection);
     }
     if (ui) ui_.Draw(*ui, target_.Width(), target_.Height(), textures_);
@@ -78,6 +99,14 @@ bool GlRenderBackend::ReadFrame(FramePixels& out) {
     if (!hasFrame_) return false;
     target_.Read(out);
     return true;
+}
+
+void GlRenderBackend::PrepareOneWaitingProgram() {
+    if (!effects_.IsPrepared()) {
+        effects_.Prepare();
+    } else if (!ui_.IsPrepared()) {
+        ui_.Prepare();
+    }
 }
 
 GlRenderBackend::LightSetup GlRenderBackend::PrepareLight(const RenderWorld& world,
@@ -100,7 +129,58 @@ GlRenderBackend::LightSetup GlRenderBackend::PrepareLight(const RenderWorld& wor
     return setup;
 }
 
-void GlRenderBackend::DrawShadows(const RenderWorld& world, const LightSetup& light) {
+void GlRenderBackend::CollectInstances(const RenderWorld& world, const Camera& camera,
+                                       const LightSetup& light) {
+    passes_.shadowBegin = instances_.BatchCount();
+    if (light.shadows) {
+        // Depth keeps the nearest caster whatever the order, so casters go mesh by mesh.
+        opaque_.clear();
+        for (MeshRenderer* renderer : world.GetMeshRenderers()) {
+            if (!renderer->castShadows || renderer->material.transparent) continue;
+            if (OutsideLightView(*renderer, light)) {
+                ++counts_.culledCasters;
+                continue;
+            }
+            opaque_.push_back(renderer);
+        }
+        std::stable_sort(opaque_.begin(), opaque_.end(), [](MeshRenderer* a, MeshRenderer* b) {
+            return a->GetMesh().get() < b->GetMesh().get();
+        });
+        for (MeshRenderer* renderer : opaque_) instances_.Add(*renderer);
+        counts_.shadowCasters = static_cast<int>(opaque_.size());
+    }
+    instances_.BeginGroup();
+    passes_.opaqueBegin = instances_.BatchCount();
+    SortSurfaces(world, camera);
+    for (MeshRenderer* renderer : opaque_) instances_.Add(*renderer);
+    instances_.BeginGroup();
+    passes_.blendedBegin = instances_.BatchCount();
+    for (MeshRenderer* renderer : blended_) instances_.Add(*renderer);
+    passes_.end = instances_.BatchCount();
+    counts_.surfaces = static_cast<int>(opaque_.size() + blended_.size());
+}
+
+bool GlRenderBackend::OutsideLightView(MeshRenderer& renderer, const LightSetup& light) const {
+    const std::shared_ptr<const Mesh> mesh = renderer.GetMesh();
+    if (!mesh || mesh->indices.empty()) return true;
+    // The mesh's box in the sun's clip space (an orthographic view, so w stays 1): a caster
+    // whose box lies wholly beyond one side of the view would be clipped away entirely.
+    const Matrix4 toClip = light.viewProjection * renderer.GetTransform().LocalToWorldMatrix();
+    const Vector3 center = (mesh->boundsMin + mesh->boundsMax) * 0.5f;
+    const Vector3 half = (mesh->boundsMax - mesh->boundsMin) * 0.5f;
+    const Vector4 clipCenter = toClip * Vector4(center, 1.0f);
+    constexpr float Margin = 1e-3f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float extent = std::abs(toClip[0][axis]) * half.x +
+                             std::abs(toClip[1][axis]) * half.y +
+                             std::abs(toClip[2][axis]) * half.z;
+        if (clipCenter[axis] - extent > 1.0f + Margin) return true;
+        if (clipCenter[axis] + extent < -1.0f - Margin) return true;
+    }
+    return false;
+}
+
+void GlRenderBackend::DrawShadows(const LightSetup& light) {
     shadowMap_.BeginDrawing();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -109,10 +189,9 @@ void GlRenderBackend::DrawShadows(const RenderWorld& world, const LightSetup& li
     glPolygonOffset(2.0f, 4.0f);
     shadow_.Use();
     shadow_.Set("uLightViewProjection", light.viewProjection);
-    for (MeshRenderer* renderer : world.GetMeshRenderers()) {
-        if (!renderer->castShadows || renderer->material.transparent) continue;
-        shadow_.Set("uModel", renderer->GetTransform().LocalToWorldMatrix());
-        DrawMesh(renderer->GetMesh());
+    for (size_t i = passes_.shadowBegin; i < passes_.opaqueBegin; ++i) {
+        DrawBatch(instances_.BatchAt(i));
+        ++counts_.shadowDraws;
     }
     glBindVertexArray(0);
     boundVertexArray_ = 0;
@@ -122,7 +201,9 @@ void GlRenderBackend::DrawShadows(const RenderWorld& world, const LightSetup& li
 void GlRenderBackend::DrawSky(const RenderWorld& world, const Camera& camera,
                               const Matrix4& viewProjection) {
     const SkyboxMaterial& sky = world.GetSkybox();
-    glDisable(GL_DEPTH_TEST);
+    // The sky lies on the far plane: it passes the depth test only where nothing was drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky_.Use();
@@ -134,14 +215,16 @@ void GlRenderBackend::DrawSky(const RenderWorld& world, const Camera& camera,
     sky_.Set("uBottomColor", Vector3(sky.bottomColor.ToVector()));
     sky_.Set("uExponent", sky.exponent);
     glBindVertexArray(emptyVertexArray_);
+    boundVertexArray_ = emptyVertexArray_;
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    boundVertexArray_ = 0;
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderBackend::DrawSurfaces(const RenderWorld& world, const Camera& camera,
-                                   const Matrix4& view, const Matrix4& projection,
-                                   const LightSetup& light) {
+void GlRenderBackend::BeginSurfaces(const RenderWorld& world, const Matrix4& view,
+                                    const Matrix4& projection, const LightSetup& light) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -163,21 +246,28 @@ void GlRenderBackend::DrawSurfaces(const RenderWorld& world, const Camera& camer
     surface_.Set("uShadowMap", ShadowTextureUnit);
     glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.Texture());
-
-    SortSurfaces(world, camera);
     batch_ = {};
-    for (MeshRenderer* renderer : opaque_) DrawSurface(*renderer);
-    if (!blended_.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (MeshRenderer* renderer : blended_) DrawSurface(*renderer);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
+}
+
+void GlRenderBackend::DrawSurfaceBatches(size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) DrawSurfaceBatch(instances_.BatchAt(i));
     glBindVertexArray(0);
     boundVertexArray_ = 0;
     glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderBackend::DrawBlendedSurfaces() {
+    if (passes_.blendedBegin < passes_.end) {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        surface_.Use();
+        DrawSurfaceBatches(passes_.blendedBegin, passes_.end);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     glDisable(GL_CULL_FACE);
 }
 
@@ -189,7 +279,8 @@ void GlRenderBackend::SortSurfaces(const RenderWorld& world, const Camera& camer
         (blend ? blended_ : opaque_).push_back(renderer);
     }
     // Opaque surfaces in batches of one texture, one shading mode and one mesh, so state
-    // changes only between batches; blended ones far to near so they layer correctly.
+    // changes only between batches; blended ones far to near so they layer correctly (and
+    // alike neighbours in that order still share a draw).
     std::sort(opaque_.begin(), opaque_.end(), [](MeshRenderer* a, MeshRenderer* b) {
         const auto key = [](MeshRenderer* r) {
             return std::tuple(r->material.texture.get(), r->material.lit, r->GetMesh().get());
@@ -203,37 +294,30 @@ void GlRenderBackend::SortSurfaces(const RenderWorld& world, const Camera& camer
     });
 }
 
-void GlRenderBackend::DrawSurface(MeshRenderer& renderer) {
-    const std::shared_ptr<const Mesh> mesh = renderer.GetMesh();
-    if (!mesh || mesh->indices.empty()) return;
-    const Material& material = renderer.material;
-    const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
-    surface_.Set("uModel", model);
-    surface_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    surface_.Set("uColor", material.color.ToVector());
-    surface_.Set("uTiling", material.textureTiling);
-    surface_.Set("uReceiveShadows", renderer.receiveShadows ? 1 : 0);
-    if (!batch_.started || batch_.lit != material.lit) {
-        surface_.Set("uLit", material.lit ? 1 : 0);
-        batch_.lit = material.lit;
+void GlRenderBackend::DrawSurfaceBatch(const GlInstanceBuffer::Batch& batch) {
+    if (!batch_.started || batch_.lit != batch.lit) {
+        surface_.Set("uLit", batch.lit ? 1 : 0);
+        batch_.lit = batch.lit;
     }
-    if (!batch_.started || batch_.texture != material.texture.get()) {
+    if (!batch_.started || batch_.texture != batch.texture.get()) {
         glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture));
-        batch_.texture = material.texture.get();
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
+        batch_.texture = batch.texture.get();
     }
     batch_.started = true;
-    DrawMesh(mesh);
+    DrawBatch(batch);
+    ++counts_.surfaceDraws;
 }
 
-void GlRenderBackend::DrawMesh(const std::shared_ptr<const Mesh>& mesh) {
-    if (!mesh || mesh->indices.empty()) return;
-    const GlMeshCache::Buffers& buffers = meshes_.Get(mesh);
+void GlRenderBackend::DrawBatch(const GlInstanceBuffer::Batch& batch) {
+    const GlMeshCache::Buffers& buffers = meshes_.Get(batch.mesh);
     if (boundVertexArray_ != buffers.vertexArray) {
         glBindVertexArray(buffers.vertexArray);
         boundVertexArray_ = buffers.vertexArray;
     }
-    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+    instances_.BindBatch(batch);
+    glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
+                            batch.count);
 }
 
 }  // namespace Engine
