@@ -23,8 +23,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_option("--report", options.reportFile, "autoplay: write results as JSON lines here");
     cli.add_option("--screenshot", options.screenshotFile, "write a PNG of the last frame (with --frames)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
-    cli.add_option("--ads", options.ads, "test-ad network behaviour")
-        ->check(CLI::IsMember({"fill", "nofill", "fail"}));
+    cli.add_option("--ads", options.ads,
+                   "test-ad network: fill, nofill, fail (shows fail) or late (late rewards)")
+        ->check(CLI::IsMember({"fill", "nofill", "fail", "late"}));
+    cli.add_option("--remote-settings", options.remoteSettings,
+                   "remote settings document to fetch: a file or an http(s) address");
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
     cli.add_option("--quality", options.quality,
                    "render quality: auto picks it from the renderer, low suits software GL")

@@ -3,16 +3,32 @@
 #include <memory>
 
 #include "app/installers/GameInstaller.h"
+#include "app/installers/ProjectServicesInstaller.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/net/WebClient.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
+#include "engine/remote_settings/RegisterRemoteSettingsTypes.h"
+#include "engine/remote_settings/RemoteSettings.h"
+#include "engine/remote_settings/RemoteSettingsConfig.h"
 #include "engine/render/RegisterRenderTypes.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/scenes/SceneManager.h"
 #include "game/RegisterGameTypes.h"
 #include "game/presentation/haptics/TapticBroker.h"
+#include "integration/ads/AdsInstaller.h"
+#include "integration/ads/IntegrationSettings.h"
+#include "integration/ads/RegisterAdsTypes.h"
+#include "integration/ads/startup/OnGameLoad.h"
+#include "integration/core/RegisterCoreTypes.h"
+#include "integration/remote_config/RegisterRemoteConfigTypes.h"
 #include "library/common/RegisterCommonTypes.h"
+#include "sdk/ads/RegisterAdsSdkTypes.h"
+#include "sdk/ads/TestAdNetwork.h"
 #include "sdk/analytics/AppMetricaSdk.h"
+#include "sdk/analytics/AppsFlyerSdk.h"
 #include "sdk/analytics/FacebookSdk.h"
 #include "sdk/haptics/HapticsDevice.h"
 
@@ -23,6 +39,10 @@ namespace {
 /// Seconds the Facebook stand-in takes to finish its start-up, as the real one's round trip.
 constexpr double FacebookInitDelaySeconds = 0.25;
 
+constexpr const char* TestAdNetworkSettingsPath = "Settings/TestAdNetwork";
+constexpr const char* RemoteSettingsConfigPath = "Settings/RemoteSettings";
+constexpr const char* RemoteSettingsCacheFile = "remote_settings.json";
+
 /// Unhooks the game's haptics from the device when the runtime shuts its modules down, so no
 /// static pointer outlives it.
 class HapticsHookup final : public Engine::RuntimeModule {
@@ -31,26 +51,83 @@ class HapticsHookup final : public Engine::RuntimeModule {
     ~HapticsHookup() override { Bowling::TapticBroker::SetDevice(nullptr); }
 };
 
+// A designer asset of the run's assets, or its code defaults where the assets have none.
+template <class A>
+std::shared_ptr<const A> SettingsAsset(Engine::Runtime& runtime, const std::string& path) {
+    auto* resources = runtime.FindModule<Engine::Resources>();
+    if (resources && resources->Exists(path)) return resources->Load<A>(path);
+    return std::make_shared<A>();
+}
+
+void AddTestAdNetwork(Engine::Runtime& runtime, const GameServiceOptions& options) {
+    auto settings = SettingsAsset<Sdk::TestAdNetworkSettings>(runtime, TestAdNetworkSettingsPath);
+    const std::string& mode = options.ads.empty() ? settings->mode : options.ads;
+    runtime.AddModule(std::make_unique<Sdk::TestAdNetwork>(
+        runtime, settings, Sdk::ParseTestAdMode(mode).value_or(Sdk::TestAdMode::Fill),
+        options.headless));
+}
+
+void AddRemoteSettings(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
+                       const GameServiceOptions& options) {
+    auto config = SettingsAsset<Engine::RemoteSettingsConfig>(runtime, RemoteSettingsConfigPath);
+    Engine::RemoteSettingsOptions remote;
+    remote.source = options.remoteSettings;
+    if (remote.source.empty() && !options.headless) remote.source = config->url;
+    remote.refreshSeconds = config->refreshSeconds;
+    remote.timeoutSeconds = config->timeoutSeconds;
+    remote.cacheFile = dataFolder / RemoteSettingsCacheFile;
+    runtime.AddModule(std::make_unique<Engine::RemoteSettings>(
+        runtime, std::move(remote), runtime.FindModule<Engine::WebClient>()));
+}
+
 }  // namespace
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterAnimationTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterRenderTypes(registry);
+    Engine::RegisterRemoteSettingsTypes(registry);
+    Sdk::RegisterAdsSdkTypes(registry);
+    Core::RegisterCoreTypes(registry);
+    Integration::Ads::RegisterAdsTypes(registry);
+    Integration::RemoteConfig::RegisterRemoteConfigTypes(registry);
     Bowling::RegisterGameTypes(registry);
     TorvaneCommon::Common::RegisterCommonTypes(registry);
 }
 
-void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& dataFolder) {
+void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
+                     const GameServiceOptions& options) {
     runtime.AddModule(std::make_unique<Sdk::AppMetricaSdk>(dataFolder));
     runtime.AddModule(
         std::make_unique<Sdk::FacebookSdk>(dataFolder, runtime.GetTime(), FacebookInitDelaySeconds));
+    runtime.AddModule(std::make_unique<Sdk::AppsFlyerSdk>(dataFolder));
+    AddTestAdNetwork(runtime, options);
+    AddRemoteSettings(runtime, dataFolder, options);
     auto& haptics = runtime.AddModule(std::make_unique<Sdk::HapticsDevice>(runtime.GetLog()));
     runtime.AddModule(std::make_unique<HapticsHookup>(haptics));
 }
 
+void StartIntegrationsAfterFirstScene(Engine::Runtime& runtime) {
+    auto& scenes = runtime.GetModule<Engine::SceneManager>();
+    auto listener = std::make_shared<Engine::ListenerId>(0);
+    *listener = scenes.SceneLoaded.Add([&runtime, &scenes, listener](Engine::Scene&,
+                                                                     Engine::LoadSceneMode) {
+        scenes.SceneLoaded.Remove(*listener);
+        // A run over assets without integration settings (the engine demos) has no SDKs.
+        const auto* resources = runtime.FindModule<Engine::Resources>();
+        if (!resources || !resources->Exists(Integration::Ads::IntegrationSettings::ResourcePath)) {
+            runtime.GetLog().Info("no integration settings: the SDKs are not started");
+            return;
+        }
+        Integration::Ads::OnGameLoad::OnAfterSceneLoadRuntimeMethod(runtime);
+    });
+}
+
 void RegisterGameInstallers(Engine::ProjectContext& project) {
     project.GetInstallers().Register<Installers::GameInstaller>("GameInstaller");
+    project.GetInstallers().Register<Installers::ProjectServicesInstaller>(
+        "ProjectServicesInstaller");
+    project.GetInstallers().Register<Integration::Ads::AdsInstaller>("AdsInstaller");
 }
 
 }  // namespace Larkspindle

@@ -18,12 +18,13 @@
 namespace Larkspindle {
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
-                           const std::filesystem::path& dataFolder, std::uint64_t seed) {
+                           const std::filesystem::path& dataFolder, std::uint64_t seed,
+                           const GameServiceOptions& services) {
     runtime_.AddModule(std::make_unique<Engine::MainThreadQueue>());
     runtime_.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog()));
     auto& resources = runtime_.AddModule(std::make_unique<Engine::Resources>(runtime_, assets));
     RegisterAllTypes(resources.GetTypeRegistry());
-    AddGameServices(runtime_, dataFolder);
+    AddGameServices(runtime_, dataFolder, services);
     runtime_.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime_));
     runtime_.AddModule(std::make_unique<Engine::TweenManager>(runtime_));
     runtime_.AddModule(std::make_unique<Engine::Random>(seed));
@@ -33,6 +34,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
     runtime_.AddModule(std::make_unique<Engine::RenderWorld>(runtime_));
     RegisterGameInstallers(runtime_.AddModule(std::make_unique<Engine::ProjectContext>(runtime_)));
     runtime_.AddModule(std::make_unique<Engine::SceneManager>(runtime_));
+    StartIntegrationsAfterFirstScene(runtime_);
 }
 
 void HeadlessGame::LoadScene(const std::string& name) {

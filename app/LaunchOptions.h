@@ -20,7 +20,8 @@ struct LaunchOptions {
     std::string screenshotFile;
     int windowWidth = 540;
     int windowHeight = 960;
-    std::string ads = "fill";  // test-ad network: fill, nofill or fail
+    std::string ads = "fill";    // test-ad network: fill, nofill, fail or late
+    std::string remoteSettings;  // remote settings document: a file or an address
     bool verbose = false;
     std::string quality = "auto";  // render quality: auto (from the renderer), low or high
     std::string frameStatsFile;  // windowed: per-frame timings written here at the end

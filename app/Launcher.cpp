@@ -122,13 +122,18 @@ int Launch(const LaunchOptions& options) {
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     RegisterAllTypes(resources.GetTypeRegistry());
-    AddGameServices(runtime, dataFolder);
+    GameServiceOptions services;
+    services.ads = options.ads;
+    services.headless = !windowed.IsOpen();
+    services.remoteSettings = options.remoteSettings;
+    AddGameServices(runtime, dataFolder, services);
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     windowed.AddWindowModule(dataFolder);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
+    StartIntegrationsAfterFirstScene(runtime);
     windowed.AddRenderWorld();
     try {
         StartFirstScene(runtime, scenes, options);

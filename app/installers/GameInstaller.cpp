@@ -6,6 +6,7 @@
 #include "game/level/PlayerProgressContainer.h"
 #include "game/presentation/camera/CameraController.h"
 #include "game/throwing/ShootSystem.h"
+#include "integration/ads/WatchAdsController.h"
 
 namespace Installers {
 
@@ -14,6 +15,7 @@ void GameInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Bowling::LevelController>().FromComponentInHierarchy().AsSingle();
     container.Bind<Bowling::ShootSystem>().FromComponentInHierarchy().AsSingle();
     container.Bind<Bowling::PlayerProgressContainer>().AsSingle();
+    container.Bind<Integration::Ads::WatchAdsController>().FromComponentInHierarchy().AsSingle();
 }
 
 }  // namespace Installers

@@ -78,10 +78,12 @@ void Runtime::RunFrame(double unscaledSeconds, double realTime) {
 
 void Runtime::SendApplicationPause(bool paused) {
     ForEachScene([paused](Scene& s) { s.SendApplicationPause(paused); });
+    ApplicationPauseChanged.Invoke(paused);
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
     ForEachScene([focused](Scene& s) { s.SendApplicationFocus(focused); });
+    ApplicationFocusChanged.Invoke(focused);
 }
 
 void Runtime::SendApplicationQuit() {

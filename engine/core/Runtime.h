@@ -74,6 +74,12 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
 
+    /// Raised after the components heard of a focus change, for engine services that follow
+    /// it (the remote settings refetch when the player comes back).
+    Event<bool> ApplicationFocusChanged;
+    /// Raised after the components heard the application was paused (true) or resumed.
+    Event<bool> ApplicationPauseChanged;
+
     /// Raised when a component stops being active and enabled (deactivation or destruction);
     /// the routine scheduler stops the routines the component owns.
     Event<Component&> ComponentDeactivated;

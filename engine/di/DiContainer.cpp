@@ -28,7 +28,10 @@ DiContainer::DiContainer(Runtime& runtime, Scene* scene, DiContainer* parent)
 
 DiContainer::~DiContainer() {
     Dispose();
-    // Reverse creation order: later objects may hold references to earlier ones.
+    // The bindings' shared copies go first, so that the list below holds the last reference
+    // of every object and they really end in reverse creation order: later objects may hold
+    // references to earlier ones.
+    for (Detail::Binding& binding : bindings_) binding.single.reset();
     while (!owned_.empty()) owned_.pop_back();
 }
 

@@ -37,8 +37,8 @@ class BindingBuilder;
 ///
 /// Services get their dependencies through their constructor: the container calls the
 /// constructor with the most parameters it can fill (one constructor per service keeps this
-/// obvious). Parameters are `T&` (a bound service, an engine module, the container or the
-/// runtime), `T*` (optional), `std::shared_ptr<T>` (assets), `std::vector<T*>` (every
+/// obvious). Parameters are `T&` (a bound service, an engine module, the container, the
+/// runtime or its log), `T*` (optional), `std::shared_ptr<T>` (assets), `std::vector<T*>` (every
 /// binding of T) and plain values, which come from WithArguments in order. Components get
 /// theirs through a `Construct(...)` member, called when they are injected.
 ///
@@ -391,6 +391,8 @@ T& DiContainer::ResolveFor(const std::type_info* injectee) {
         return *this;
     } else if constexpr (std::is_same_v<T, Runtime>) {
         return runtime_;
+    } else if constexpr (std::is_same_v<T, Log>) {
+        return runtime_.GetLog();
     } else if constexpr (std::is_base_of_v<RuntimeModule, T>) {
         if (T* module = runtime_.FindModule<T>()) return *module;
     }

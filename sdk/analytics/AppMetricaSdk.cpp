@@ -1,5 +1,7 @@
 #include "sdk/analytics/AppMetricaSdk.h"
 
+#include "sdk/analytics/KeyMask.h"
+
 namespace Sdk {
 
 AppMetricaSdk::AppMetricaSdk(const std::filesystem::path& dataFolder)
@@ -7,6 +9,7 @@ AppMetricaSdk::AppMetricaSdk(const std::filesystem::path& dataFolder)
 
 void AppMetricaSdk::Activate(const std::string& apiKey) {
     activated_ = !apiKey.empty();
+    log_.Write("activation", {{"api_key", EventValue(MaskKey(apiKey))}});
 }
 
 void AppMetricaSdk::ReportEvent(const std::string& name, const EventParameters& parameters) {

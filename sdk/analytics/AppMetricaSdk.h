@@ -13,7 +13,8 @@ class AppMetricaSdk : public Engine::RuntimeModule {
   public:
     explicit AppMetricaSdk(const std::filesystem::path& dataFolder);
 
-    /// Starts the SDK with the API key from the integration settings (never logged).
+    /// Starts the SDK with the API key from the integration settings; the activation line
+    /// written to the file shows the key masked.
     void Activate(const std::string& apiKey);
     /// Whether Activate has run.
     bool IsActivated() const { return activated_; }

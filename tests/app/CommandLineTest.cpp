@@ -57,7 +57,8 @@ GameRun RunGame(const EngineTests::TempFolder& folder, std::vector<std::string> 
 TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     LaunchOptions options;
     EXPECT_EQ(Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--frames", "120",
-                     "--scene", "Game", "--window", "720x1280"},
+                     "--scene", "Game", "--window", "720x1280", "--ads", "late",
+                     "--remote-settings", "http://127.0.0.1:8080/settings.json"},
                     options),
               std::nullopt);
     EXPECT_TRUE(options.headless);
@@ -67,12 +68,16 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(options.sceneName, "Game");
     EXPECT_EQ(options.windowWidth, 720);
     EXPECT_EQ(options.windowHeight, 1280);
+    EXPECT_EQ(options.ads, "late");
+    EXPECT_EQ(options.remoteSettings, "http://127.0.0.1:8080/settings.json");
 
     LaunchOptions defaults;
     EXPECT_EQ(Parse({}, defaults), std::nullopt);
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seed.has_value());  // unseeded: the generator draws its own seed
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_EQ(defaults.ads, "fill");
+    EXPECT_TRUE(defaults.remoteSettings.empty());
 }
 
 TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {

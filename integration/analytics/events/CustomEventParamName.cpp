@@ -30,10 +30,6 @@ std::string_view ToKey(CustomEventParamName name) {
     return "unknown";
 }
 
-std::string_view ToName(AdsPlace value) {
-    return value == AdsPlace::revive ? "revive" : "unknown";
-}
-
 std::string_view ToName(AdsType value) {
     switch (value) {
         case AdsType::interstitial:

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "integration/ads/AdsPlace.h"
+
 namespace Integration::Analytics {
 
 /// Parameter keys of the game's events; the member name is the key.
@@ -22,8 +24,8 @@ enum class CustomEventParamName : std::int32_t {
 /// The key text of a parameter name ("level_step").
 std::string_view ToKey(CustomEventParamName name);
 
-/// Where a rewarded video was offered.
-enum class AdsPlace : std::int32_t { revive = 0 };
+/// Where a rewarded video was offered (the ads module's placements).
+using Ads::AdsPlace;
 /// Kind of advertisement watched.
 enum class AdsType : std::int32_t { interstitial = 0, rewarded_video = 1 };
 /// What the player chose after losing.
@@ -32,7 +34,7 @@ enum class FailAction : std::int32_t { restart = 0, watch_rewarded_ads = 1 };
 enum class ButtonType : std::int32_t { settings = 0, vibro = 1, music = 2 };
 
 /// Member names, sent as the values of these enumerations.
-std::string_view ToName(AdsPlace value);
+using Ads::ToName;
 std::string_view ToName(AdsType value);
 std::string_view ToName(FailAction value);
 std::string_view ToName(ButtonType value);

@@ -418,3 +418,49 @@ TEST_F(DiSceneTest, FactoryBindingsAndAddedComponentsAreInjected) {
     EXPECT_TRUE(added.injectedBeforeAwake);
     EXPECT_TRUE(added.IsActiveAndEnabled());
 }
+
+namespace {
+struct Reporter {
+    explicit Reporter(Log& log) : log(log) {}
+    Log& log;
+};
+}  // namespace
+
+TEST(DiContainer, ServicesGetTheRuntimesLog) {
+    Runtime runtime;
+    DiContainer container(runtime, nullptr);
+    container.Bind<Reporter>().AsSingle();
+    EXPECT_EQ(&container.Resolve<Reporter>().log, &runtime.GetLog());
+}
+
+namespace {
+/// Writes its end to the journal, so a test sees the order objects are released in.
+struct Mortal {
+    Mortal(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+    ~Mortal() { journal.Write("end " + name); }
+    Journal& journal;
+    std::string name;
+};
+struct Elder : Mortal {
+    explicit Elder(Journal& journal) : Mortal(journal, "elder") {}
+};
+struct Heir : Mortal {
+    Heir(Journal& journal, Elder& elder) : Mortal(journal, "heir"), elder(elder) {}
+    ~Heir() { journal.Write("heir still sees " + elder.name); }
+    Elder& elder;
+};
+}  // namespace
+
+TEST(DiContainer, ObjectsEndInReverseCreationOrderWhateverTheBindingOrder) {
+    Journal journal;
+    Runtime runtime;
+    {
+        DiContainer container(runtime, nullptr);
+        container.Bind<Journal>().FromInstance(journal);
+        container.Bind<Elder>().AsSingle();
+        container.Bind<Heir>().AsSingle().NonLazy();
+        container.FinishInstall();
+    }
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"heir still sees elder", "end heir", "end elder"}));
+}

@@ -1,0 +1,23 @@
+#include "app/installers/ProjectServicesInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/remote_settings/RemoteSettings.h"
+#include "integration/ads/AdsInstaller.h"
+#include "integration/core/MonoEventsBroadcaster.h"
+#include "integration/remote_config/LocalSettings.h"
+#include "integration/remote_config/RemoteSettingsHandler.h"
+
+namespace Installers {
+
+void ProjectServicesInstaller::InstallBindings(Engine::DiContainer& container) {
+    container.Bind<Core::MonoEventsBroadcaster>()
+        .FromComponentInNewPrefabResource("MonoEventsBroadcaster")
+        .AsSingle()
+        .NonLazy();
+    container.Install<Integration::Ads::AdsInstaller>();
+    container.BindInterfacesAndSelfTo<Integration::RemoteConfig::RemoteSettingsHandler>()
+        .AsSingle();
+}
+
+}  // namespace Installers

@@ -1,0 +1,145 @@
+#include "engine/remote_settings/RemoteSettingsDocument.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+
+namespace {
+
+// A whole number of the given range, whether JSON wrote it as 40 or as 40.0.
+template <class Integer>
+std::optional<Integer> ReadWhole(const Json& value) {
+    constexpr auto low = std::numeric_limits<Integer>::min();
+    constexpr auto high = std::numeric_limits<Integer>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(high)) return std::nullopt;
+        return static_cast<Integer>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < low || number > high) return std::nullopt;
+        return static_cast<Integer>(number);
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        // The bounds as doubles: 2^63 itself is out of range for a 64-bit integer.
+        if (number != std::floor(number) || number < static_cast<double>(low) ||
+            number >= -static_cast<double>(low)) {
+            return std::nullopt;
+        }
+        return static_cast<Integer>(number);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ReadFloatValue(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
+}
+
+bool FitsKind(const Json& value, RemoteValueKind kind) {
+    switch (kind) {
+        case RemoteValueKind::Float:
+            return ReadFloatValue(value).has_value();
+        case RemoteValueKind::Bool:
+            return value.is_boolean();
+        case RemoteValueKind::Int:
+            return ReadWhole<int>(value).has_value();
+        case RemoteValueKind::Long:
+            return ReadWhole<std::int64_t>(value).has_value();
+        case RemoteValueKind::String:
+            return value.is_string() || value.is_object() || value.is_array();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<RemoteSettingsDocument> RemoteSettingsDocument::Parse(std::string_view text,
+                                                                    const Expectations& expected,
+                                                                    std::string& problem) {
+    Json values = Json::parse(text, nullptr, false);
+    if (values.is_discarded()) {
+        problem = "not JSON";
+        return std::nullopt;
+    }
+    if (!values.is_object()) {
+        problem = "not a JSON object of keys and values";
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : values.items()) {
+        if (value.is_null()) {
+            problem = "'" + key + "' has no value";
+            return std::nullopt;
+        }
+        if (auto it = expected.find(key); it != expected.end() && !FitsKind(value, it->second)) {
+            problem = "'" + key + "' should be " + Describe(it->second);
+            return std::nullopt;
+        }
+    }
+    return RemoteSettingsDocument(std::move(values));
+}
+
+const Json* RemoteSettingsDocument::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &*it;
+}
+
+std::optional<float> RemoteSettingsDocument::ReadFloat(std::string_view key) const {
+    const Json* value = Find(key);
+    return value ? ReadFloatValue(*value) : std::nullopt;
+}
+
+std::optional<bool> RemoteSettingsDocument::ReadBool(std::string_view key) const {
+    const Json* value = Find(key);
+    if (!value || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
+}
+
+std::optional<int> RemoteSettingsDocument::ReadInt(std::string_view key) const {
+    const Json* value = Find(key);
+    return value ? ReadWhole<int>(*value) : std::nullopt;
+}
+
+std::optional<std::int64_t> RemoteSettingsDocument::ReadLong(std::string_view key) const {
+    const Json* value = Find(key);
+    return value ? ReadWhole<std::int64_t>(*value) : std::nullopt;
+}
+
+std::optional<std::string> RemoteSettingsDocument::ReadString(std::string_view key) const {
+    const Json* value = Find(key);
+    if (!value) return std::nullopt;
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_object() || value->is_array()) return value->dump();
+    return std::nullopt;
+}
+
+bool RemoteSettingsDocument::Contains(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+bool RemoteSettingsDocument::Fits(std::string_view key, RemoteValueKind kind) const {
+    const Json* value = Find(key);
+    return !value || FitsKind(*value, kind);
+}
+
+std::string RemoteSettingsDocument::ToText() const {
+    return values_.dump(2);
+}
+
+bool operator==(const RemoteSettingsDocument& a, const RemoteSettingsDocument& b) {
+    if (a.values_.size() != b.values_.size()) return false;
+    for (const auto& [key, value] : a.values_.items()) {
+        const Json* other = b.Find(key);
+        if (!other || *other != value) return false;
+    }
+    return true;
+}
+
+}  // namespace Engine
