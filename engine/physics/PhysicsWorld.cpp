@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -562,7 +563,11 @@ void PhysicsWorld::OnPhysicsTick(float fixedDeltaTime) {
     for (Rigidbody* body : bodies_) {
         body->preStepVelocity_ = ToEngine(body->body_->getLinearVelocity());
     }
+    const auto stepStart = std::chrono::steady_clock::now();
     world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    steppingSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
+    ++stepCount_;
     for (Rigidbody* body : bodies_) {
         // A kinematic body's speed is the one of the move Bullet just made.
         if (body->isKinematic_) body->preStepVelocity_ = ToEngine(body->body_->getLinearVelocity());

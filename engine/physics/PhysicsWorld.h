@@ -85,6 +85,13 @@ class PhysicsWorld final : public RuntimeModule {
                                          bool includeTriggers = true,
                                          const GameObject* ignore = nullptr);
 
+    /// The Bullet world underneath, for benchmarks that hold the game up against bare Bullet.
+    btDiscreteDynamicsWorld& GetBulletWorld() { return *world_; }
+    /// Steady-clock seconds spent inside Bullet's steps so far, and the steps taken (for
+    /// benchmarks; nothing in the game reads them).
+    double SteppingSeconds() const { return steppingSeconds_; }
+    std::int64_t StepCount() const { return stepCount_; }
+
     /// Brings Bullet up to date with the components (new or changed colliders, bodies and
     /// joints). Queries and body operations call it; cheap when nothing changed.
     void Refresh();
@@ -154,6 +161,8 @@ class PhysicsWorld final : public RuntimeModule {
     std::vector<Rigidbody*> written_;  // reused by WriteBackDynamicBodies
     std::unique_ptr<EventBuffers> events_;
     std::uint64_t nextId_ = 0;
+    double steppingSeconds_ = 0.0;
+    std::int64_t stepCount_ = 0;
     bool attachmentsDirty_ = false;
     bool bodiesDirty_ = false;
     bool jointsDirty_ = false;
