@@ -20,11 +20,13 @@ constexpr int MainTextureUnit = 0;
 constexpr int ShadowTextureUnit = 1;
 constexpr int FirstGlobalTextureUnit = 4;
 
-std::string SurfaceFragmentFor(const RenderQuality& quality) {
+std::string SurfaceFragmentFor(const RenderQuality& quality, bool grading) {
     return GlShaderSources::WithDefines(
         GlShaderSources::SurfaceFragment,
-        fmt::format("#define SHADOW_FILTER_TAPS {}\n#define SHADOW_FILTER_SPACING {:.4f}\n",
-                    std::max(1, quality.shadowFilterTaps), quality.shadowFilterSpacing));
+        fmt::format("#define SHADOW_FILTER_TAPS {}\n#define SHADOW_FILTER_SPACING {:.4f}\n"
+                    "#define COLOR_GRADING {}\n",
+                    std::max(1, quality.shadowFilterTaps), quality.shadowFilterSpacing,
+                    grading ? 1 : 0));
 }
 
 }  // namespace
@@ -32,7 +34,6 @@ std::string SurfaceFragmentFor(const RenderQuality& quality) {
 GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context, RenderQuality quality)
     : context_(std::move(context)),
       quality_(std::move(quality)),
-      surface_(GlShaderSources::SurfaceVertex, SurfaceFragmentFor(quality_).c_str(), "surface"),
       shadow_(GlShaderSources::ShadowVertex, GlShaderSources::ShadowFragment, "shadow"),
       sky_(GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"),
       shadowMap_(quality_.shadowMapSize) {
@@ -45,6 +46,24 @@ GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context, RenderQual
     fallbacks_.SetFloat("_FogLength", 60.0f);
     fallbacks_.SetInt("_CustomLut", 0);
     fallbacks_.SetInt("_LutColors", 32);
+    surface_ = &SurfaceProgram(false);
+}
+
+GlShaderProgram& GlRenderBackend::SurfaceProgram(bool grading) {
+    std::unique_ptr<GlShaderProgram>& variant = surfaceVariants_[grading ? 1 : 0];
+    if (!variant) {
+        variant = std::make_unique<GlShaderProgram>(
+            GlShaderSources::SurfaceVertex, SurfaceFragmentFor(quality_, grading).c_str(),
+            grading ? "surface (graded)" : "surface");
+    }
+    return *variant;
+}
+
+bool GlRenderBackend::WantsGrading(const ShaderGlobals& globals) const {
+    constexpr const char* Switch = "_CustomLut";
+    const float value = globals.HasFloat(Switch) ? globals.GetFloat(Switch)
+                                                 : fallbacks_.GetFloat(Switch);
+    return Math::RoundToInt(value) == 1;
 }
 
 GlRenderBackend::~GlRenderBackend() {
@@ -80,6 +99,7 @@ void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
         const float aspect = static_cast<float>(target_.Width()) / target_.Height();
         const Matrix4 view = camera->GetViewMatrix();
         const Matrix4 projection = camera->GetProjectionMatrix(aspect);
+        surface_ = &SurfaceProgram(WantsGrading(world.GetShaderGlobals()));
         BeginSurfaces(world, view, projection, light);
         DrawSurfaceBatches(passes_.opaqueBegin, passes_.blendedBegin);
         // After the opaque surfaces, so the sky shades only what none of them covers.
@@ -231,19 +251,19 @@ void GlRenderBackend::BeginSurfaces(const RenderWorld& world, const Matrix4& vie
     glCullFace(GL_BACK);
     // The view mirrors z (left-handed world), so outward faces reach the screen clockwise.
     glFrontFace(GL_CW);
-    surface_.Use();
-    surface_.ApplyGlobals(world.GetShaderGlobals(), fallbacks_, textures_, FirstGlobalTextureUnit);
-    surface_.Set("uView", view);
-    surface_.Set("uProjection", projection);
-    surface_.Set("uLightViewProjection", light.viewProjection);
-    surface_.Set("uLightDirection", light.direction);
-    surface_.Set("uLightColor", light.color);
+    surface_->Use();
+    surface_->ApplyGlobals(world.GetShaderGlobals(), fallbacks_, textures_, FirstGlobalTextureUnit);
+    surface_->Set("uView", view);
+    surface_->Set("uProjection", projection);
+    surface_->Set("uLightViewProjection", light.viewProjection);
+    surface_->Set("uLightDirection", light.direction);
+    surface_->Set("uLightColor", light.color);
     const Color ambient = world.GetAmbientLight();
-    surface_.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
-    surface_.Set("uShadowsEnabled", light.shadows ? 1 : 0);
-    surface_.Set("uShadowTexel", Vector2(1.0f / shadowMap_.Size()));
-    surface_.Set("uMainTexture", MainTextureUnit);
-    surface_.Set("uShadowMap", ShadowTextureUnit);
+    surface_->Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+    surface_->Set("uShadowsEnabled", light.shadows ? 1 : 0);
+    surface_->Set("uShadowTexel", Vector2(1.0f / shadowMap_.Size()));
+    surface_->Set("uMainTexture", MainTextureUnit);
+    surface_->Set("uShadowMap", ShadowTextureUnit);
     glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.Texture());
     batch_ = {};
@@ -263,7 +283,7 @@ void GlRenderBackend::DrawBlendedSurfaces() {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        surface_.Use();
+        surface_->Use();
         DrawSurfaceBatches(passes_.blendedBegin, passes_.end);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -296,7 +316,7 @@ void GlRenderBackend::SortSurfaces(const RenderWorld& world, const Camera& camer
 
 void GlRenderBackend::DrawSurfaceBatch(const GlInstanceBuffer::Batch& batch) {
     if (!batch_.started || batch_.lit != batch.lit) {
-        surface_.Set("uLit", batch.lit ? 1 : 0);
+        surface_->Set("uLit", batch.lit ? 1 : 0);
         batch_.lit = batch.lit;
     }
     if (!batch_.started || batch_.texture != batch.texture.get()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +43,8 @@ class GlRenderBackend final : public RenderBackend {
 
     /// The settings this back end draws with.
     const RenderQuality& GetQuality() const { return quality_; }
-    /// The program of mesh surfaces (for checks of the uniforms it received).
-    const GlShaderProgram& GetSurfaceProgram() const { return surface_; }
+    /// The program the last frame drew mesh surfaces with (for checks of its uniforms).
+    const GlShaderProgram& GetSurfaceProgram() const { return *surface_; }
     /// Values used for globals nobody set (stylised shadow tints, far fog).
     const ShaderGlobals& GetGlobalFallbacks() const { return fallbacks_; }
     /// What the last frame took: instanced draw calls of surfaces and of shadow casters, and
@@ -84,6 +85,11 @@ class GlRenderBackend final : public RenderBackend {
     void DrawSurfaceBatch(const GlInstanceBuffer::Batch& batch);
     void DrawBatch(const GlInstanceBuffer::Batch& batch);
     void PrepareOneWaitingProgram();
+    /// The surface program with or without colour grading, compiled on first use: a software
+    /// rasteriser runs every branch of a program, so a frame without grading must not carry
+    /// its lookups.
+    GlShaderProgram& SurfaceProgram(bool grading);
+    bool WantsGrading(const ShaderGlobals& globals) const;
 
     // What the surface program has bound, so a batch of alike surfaces sets it once.
     struct BatchState {
@@ -95,7 +101,8 @@ class GlRenderBackend final : public RenderBackend {
     std::shared_ptr<const void> context_;
     RenderQuality quality_;
     ShaderGlobals fallbacks_;
-    GlShaderProgram surface_;
+    std::array<std::unique_ptr<GlShaderProgram>, 2> surfaceVariants_;
+    GlShaderProgram* surface_ = nullptr;
     GlShaderProgram shadow_;
     GlShaderProgram sky_;
     GlTextureCache textures_;

@@ -48,6 +48,9 @@ const char* const SurfaceFragment = R"(#version 330 core
 #ifndef SHADOW_FILTER_SPACING
 #define SHADOW_FILTER_SPACING 1.25
 #endif
+#ifndef COLOR_GRADING
+#define COLOR_GRADING 1
+#endif
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightSpace;
@@ -69,9 +72,11 @@ uniform vec4 _FogColor;
 uniform float _FogStart;
 uniform float _FogLength;
 uniform int SCREENSPACE_FOG;
+#if COLOR_GRADING
 uniform sampler2D _ColorGrade_LUT;
 uniform int _CustomLut;
 uniform int _LutColors;
+#endif
 out vec4 fragColor;
 
 float Sunlit(float facing) {
@@ -91,6 +96,7 @@ float Sunlit(float facing) {
     return sum / float(n * n);
 }
 
+#if COLOR_GRADING
 vec3 Grade(vec3 color) {
     // A strip of N slices N x N wide: blue picks the slice, red and green the texel in it.
     float n = float(max(_LutColors, 2));
@@ -102,6 +108,7 @@ vec3 Grade(vec3 color) {
     vec3 high = texture(_ColorGrade_LUT, inSlice + vec2(next / n, 0.0)).rgb;
     return mix(low, high, c.b - slice);
 }
+#endif
 
 void main() {
     vec4 albedo = vColor * texture(uMainTexture, vUv * vTiling);
@@ -121,7 +128,9 @@ void main() {
         float fog = clamp((vViewDepth - _FogStart) / max(_FogLength, 0.0001), 0.0, 1.0);
         color = mix(color, _FogColor.rgb, fog);
     }
+#if COLOR_GRADING
     if (_CustomLut == 1) color = Grade(color);
+#endif
     fragColor = vec4(color, albedo.a);
 }
 )";

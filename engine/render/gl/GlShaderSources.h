@@ -23,7 +23,8 @@ enum AttributeLocation : unsigned {
 // the shader globals; the ones starting with "u" are the renderer's own.
 
 /// Lit and unlit surfaces, drawn instanced: sun, soft shadows (SHADOW_FILTER_TAPS per side,
-/// SHADOW_FILTER_SPACING texels apart), ambient, fog and colour grading.
+/// SHADOW_FILTER_SPACING texels apart), ambient, fog and colour grading (COLOR_GRADING 0 leaves
+/// its lookups out of the program).
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 /// Depth only, from the sun's point of view, drawn instanced like the surfaces.
