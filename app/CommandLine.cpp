@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/LaunchOptions.h"
+#include "engine/window/WindowEventScript.h"
 
 namespace Larkspindle {
 
@@ -28,12 +29,22 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         ->check(CLI::IsMember({"fill", "nofill", "fail", "late"}));
     cli.add_option("--remote-settings", options.remoteSettings,
                    "remote settings document to fetch: a file or an http(s) address");
+    cli.add_option("--window-events", options.windowEvents,
+                   "play window events at frames: FRAME:EVENT,... with focus-lost, focus-gained, "
+                   "minimised, restored")
+        ->check([](const std::string& text) {
+            std::string problem;
+            return Engine::WindowEventScript::Parse(text, problem) ? std::string() : problem;
+        });
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
     cli.add_option("--quality", options.quality,
                    "render quality: auto picks it from the renderer, low suits software GL")
         ->check(CLI::IsMember({"auto", "low", "high"}));
     cli.add_option("--frame-stats", options.frameStatsFile,
                    "windowed: write each frame's timings to this JSON file at the end");
+    cli.add_flag("--mute", options.mute, "play without sound");
+    cli.add_option("--screenshots", options.screenshotsDir,
+                   "write a PNG into this folder each time the overlay changes or a caption appears");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

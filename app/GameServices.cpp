@@ -4,6 +4,7 @@
 
 #include "app/installers/GameInstaller.h"
 #include "app/installers/ProjectServicesInstaller.h"
+#include "app/showcase/RegisterShowcaseTypes.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -24,7 +25,9 @@
 #include "integration/ads/startup/OnGameLoad.h"
 #include "integration/core/RegisterCoreTypes.h"
 #include "integration/remote_config/RegisterRemoteConfigTypes.h"
+#include "integration/remote_config/RemoteConfigInstaller.h"
 #include "library/common/RegisterCommonTypes.h"
+#include "library/quests/installers/RegisterQuestTypes.h"
 #include "sdk/ads/RegisterAdsSdkTypes.h"
 #include "sdk/ads/TestAdNetwork.h"
 #include "sdk/analytics/AppMetricaSdk.h"
@@ -93,6 +96,8 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Integration::RemoteConfig::RegisterRemoteConfigTypes(registry);
     Bowling::RegisterGameTypes(registry);
     TorvaneCommon::Common::RegisterCommonTypes(registry);
+    TorvaneCommon::Quest::RegisterQuestTypes(registry);
+    Showcase::RegisterShowcaseTypes(registry);
 }
 
 void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
@@ -128,6 +133,10 @@ void RegisterGameInstallers(Engine::ProjectContext& project) {
     project.GetInstallers().Register<Installers::ProjectServicesInstaller>(
         "ProjectServicesInstaller");
     project.GetInstallers().Register<Integration::Ads::AdsInstaller>("AdsInstaller");
+    project.GetInstallers().Register<Integration::RemoteConfig::RemoteConfigInstaller>(
+        "RemoteConfigInstaller");
+    TorvaneCommon::Quest::RegisterQuestInstallers(project.GetInstallers());
+    Showcase::RegisterShowcaseInstallers(project.GetInstallers());
 }
 
 }  // namespace Larkspindle

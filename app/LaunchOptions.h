@@ -22,9 +22,12 @@ struct LaunchOptions {
     int windowHeight = 960;
     std::string ads = "fill";    // test-ad network: fill, nofill, fail or late
     std::string remoteSettings;  // remote settings document: a file or an address
+    std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
     std::string quality = "auto";  // render quality: auto (from the renderer), low or high
     std::string frameStatsFile;  // windowed: per-frame timings written here at the end
+    bool mute = false;  // no sound even where there is an audio device
+    std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

@@ -8,8 +8,10 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
+#include "app/ScreenshotDirector.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -25,6 +27,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
+#include "engine/window/WindowEventScript.h"
 
 namespace Larkspindle {
 
@@ -59,6 +62,16 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
     runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+}
+
+// Window events the command line asks for (checked when it was read), for headless runs that
+// lose focus or go to the background as a player's game would.
+void AddWindowEventScript(Engine::Runtime& runtime, const LaunchOptions& options) {
+    if (options.windowEvents.empty()) return;
+    std::string problem;
+    auto steps = Engine::WindowEventScript::Parse(options.windowEvents, problem);
+    if (steps)
+        runtime.AddModule(std::make_unique<Engine::WindowEventScript>(runtime, std::move(*steps)));
 }
 
 // Scenes come from their files under assets/Scenes; the catalogue's code-built scenes fill in
@@ -130,18 +143,27 @@ int Launch(const LaunchOptions& options) {
     AddTimingModules(runtime, options);
     runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
     windowed.AddWindowModule(dataFolder);
+    AddWindowEventScript(runtime, options);
     // Before any render module: the UI fills the draw list the renderer then draws.
     Engine::AddUiModules(runtime);
     Engine::SceneManager& scenes = AddSceneModules(runtime, options);
     StartIntegrationsAfterFirstScene(runtime);
     windowed.AddRenderWorld();
+    // Only a person's game in real time is heard: headless and screenshot runs step faster.
+    const bool audible = windowed.IsOpen() && !options.mute && options.screenshotFile.empty() &&
+                         options.screenshotsDir.empty();
+    runtime.AddModule(std::make_unique<Engine::AudioSystem>(
+        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds", audible));
+    if (!options.screenshotsDir.empty()) {
+        if (windowed.IsOpen()) {
+            runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));
+        } else {
+            runtime.GetLog().Info("--screenshots needs a window: no pictures in a headless run");
+        }
+    }
     try {
         StartFirstScene(runtime, scenes, options);
-        if (options.autoplay) {
-            StartAutoplay(runtime, options);
-        } else {
-            StartEndScreenStandIn(runtime);
-        }
+        if (options.autoplay) StartAutoplay(runtime, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;

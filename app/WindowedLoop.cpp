@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/FrameStatsRecorder.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/render/RenderWorld.h"
@@ -80,6 +81,10 @@ int WindowedLoop::Run() {
     if (!options_.screenshotFile.empty()) {
         return RunScreenshot(options_.frames > 0 ? options_.frames : 1);
     }
+    // An unattended run photographed for review needs no real-time pacing.
+    if (!options_.screenshotsDir.empty() && options_.autoplay) {
+        return RunFixed(options_.frames > 0 ? options_.frames : AutoplayFrameBudget(options_));
+    }
     return RunPaced(options_.frames);
 }
 
@@ -96,6 +101,13 @@ int WindowedLoop::RunScreenshot(int frames) {
     if (!written) {
         std::fprintf(stderr, "screenshot %s was not written\n", options_.screenshotFile.c_str());
         return 1;
+    }
+    return 0;
+}
+
+int WindowedLoop::RunFixed(int frames) {
+    for (int frame = 1; !runtime_.IsQuitRequested() && (frames <= 0 || frame <= frames); ++frame) {
+        runtime_.RunFrame(ScreenshotFrameSeconds);
     }
     return 0;
 }

@@ -43,6 +43,7 @@ class WindowedLoop {
     std::unique_ptr<Engine::RenderBackend> CreateRenderBackend() const;
     int RunScreenshot(int frames);
     int RunPaced(int frames);
+    int RunFixed(int frames);
     double TargetFrameRate() const;
 
     Engine::Runtime& runtime_;

@@ -1,7 +1,8 @@
 // Headless autoplay throughput: the shipped game plays 200 level attempts with a fixed seed on
-// one processor, as fast as it can; the figure is simulated seconds per wall second of the
-// whole process (start-up and shutdown included). Usage: bench_HeadlessThroughputBench
-// [attempts] [runs] [seed]; with several runs the median is printed.
+// one processor, as fast as it can. The figure is simulated seconds per second of the CPU time
+// the whole process used (start-up and shutdown included), which a shared machine's other work
+// does not inflate; the wall-clock ratio of the pinned run is printed beside it. Usage:
+// bench_HeadlessThroughputBench [attempts] [runs] [seed]; with several runs the medians.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +20,9 @@ int main(int argc, char** argv) {
 
     const int cpu = BenchSupport::PinToOneProcessor();
     BenchSupport::ScratchFolder folder("throughput");
-    std::vector<double> ratios;
+    std::vector<double> ratios, wallRatios;
     double simulated = 0.0;
-    double wall = 0.0;
+    double cpuSeconds = 0.0;
     for (int run = 0; run < runs; ++run) {
         const auto data = folder.path / ("data" + std::to_string(run));
         const auto out = folder.path / "stdout.txt";
@@ -37,15 +38,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         simulated = std::stod(summary[1]);
-        wall = result.wallSeconds;
-        ratios.push_back(simulated / wall);
+        cpuSeconds = result.cpuSeconds;
+        ratios.push_back(simulated / result.cpuSeconds);
+        wallRatios.push_back(simulated / result.wallSeconds);
     }
     std::sort(ratios.begin(), ratios.end());
+    std::sort(wallRatios.begin(), wallRatios.end());
     const double median = ratios[ratios.size() / 2];
     std::printf(
-        "headless throughput: %.0fx real time (%d attempts, seed %s, %.0f simulated s in %.1f wall s, "
-        "processor %d, median of %d) - goal >= %.0fx: %s\n",
-        median, attempts, seed.c_str(), simulated, wall, cpu, runs, Goal,
-        median >= Goal ? "met" : "NOT met");
+        "headless throughput: %.0fx real time on one core (%d attempts, seed %s, %.0f simulated s in "
+        "%.1f CPU s; %.0fx by the wall clock on processor %d; median of %d) - goal >= %.0fx: %s\n",
+        median, attempts, seed.c_str(), simulated, cpuSeconds, wallRatios[wallRatios.size() / 2],
+        cpu, runs, Goal, median >= Goal ? "met" : "NOT met");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "game/presentation/pool/RegisterPoolTypes.h"
 #include "game/targets/RegisterTargetTypes.h"
 #include "game/throwing/RegisterGameThrowingTypes.h"
+#include "game/ui/RegisterGameUiTypes.h"
 #include "integration/analytics/RegisterAnalyticsTypes.h"
 
 namespace Bowling {
@@ -17,6 +18,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     RegisterAutoplayTypes(registry);
     RegisterPoolTypes(registry);
     RegisterSceneryTypes(registry);
+    RegisterGameUiTypes(registry);
     Integration::Analytics::RegisterAnalyticsTypes(registry);
 }
 

@@ -4,11 +4,12 @@
 #include <stdexcept>
 
 #include "app/LaunchOptions.h"
-#include "app/autoplay/HeadlessPlayDriver.h"
+#include "app/autoplay/AutoplayReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/AutoplayScreens.h"
 #include "game/level/LevelController.h"
 
 namespace Larkspindle {
@@ -26,19 +27,12 @@ void StartAutoplay(Engine::Runtime& runtime, const LaunchOptions& options) {
     if (!scene) throw std::runtime_error("autoplay needs a loaded game scene");
     Engine::GameObject& player = scene->CreateGameObject("Autoplay");
     player.AddComponent<Bowling::AutoPlayer>().skill = options.skill;
-    auto& driver = player.AddComponent<HeadlessPlayDriver>();
-    driver.Configure(PlannedAttempts(options), options.reportFile, [](const std::string& line) {
+    auto& report = player.AddComponent<AutoplayReport>();
+    report.Configure(PlannedAttempts(options), options.reportFile, [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
-}
-
-void StartEndScreenStandIn(Engine::Runtime& runtime) {
-    Engine::Scene* scene = runtime.GetActiveScene();
-    if (!scene || !scene->FindObjectOfType<Bowling::LevelController>(true)) return;
-    Engine::GameObject& screens = scene->CreateGameObject("End Screens");
-    screens.AddComponent<HeadlessPlayDriver>().Configure(
-        0, {}, [&runtime](const std::string& line) { runtime.GetLog().Info("{}", line); });
+    report.Follow(player.AddComponent<Bowling::AutoplayScreens>());
 }
 
 int AutoplayFrameBudget(const LaunchOptions& options) {

@@ -56,11 +56,13 @@ struct ScratchFolder {
 };
 
 /// What a finished run left: exit code, wall seconds from just before the start to the end,
-/// the steady clock reading at the start, and its peak resident memory in MiB.
+/// the steady clock reading at the start, the CPU seconds it used (user and system, all its
+/// threads), and its peak resident memory in MiB.
 struct RunResult {
     int exitCode = -1;
     double startedAt = 0.0;
     double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
     double peakMiB = 0.0;
 };
 
@@ -98,15 +100,18 @@ inline RunResult RunGame(const std::vector<std::string>& arguments,
     result.wallSeconds = SteadySeconds() - result.startedAt;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
+    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return result;
 }
 
-/// Keeps this process, and the games it starts, on one processor: the first it may use.
+/// Keeps this process, and the games it starts, on one processor: the last it may use (the
+/// first one also serves most interrupts).
 inline int PinToOneProcessor() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return -1;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu) {
         if (!CPU_ISSET(cpu, &allowed)) continue;
         cpu_set_t one;
         CPU_ZERO(&one);

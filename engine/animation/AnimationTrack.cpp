@@ -19,10 +19,17 @@ std::pair<size_t, float> Locate(const std::vector<Key>& keys, float time) {
     return {index, fraction};
 }
 
-Vector3 SampleVector(const std::vector<VectorKey>& keys, float time) {
+template <class Key, class Blend>
+auto SampleKeys(const std::vector<Key>& keys, float time, Blend blend) {
     const auto [index, fraction] = Locate(keys, time);
     if (fraction <= 0.0f) return keys[index].value;
-    return Math::LerpUnclamped(keys[index].value, keys[index + 1].value, fraction);
+    return blend(keys[index].value, keys[index + 1].value, fraction);
+}
+
+Vector3 SampleVector(const std::vector<VectorKey>& keys, float time) {
+    return SampleKeys(keys, time, [](const Vector3& a, const Vector3& b, float t) {
+        return Math::LerpUnclamped(a, b, t);
+    });
 }
 
 template <class Key>
@@ -41,6 +48,14 @@ Vector3 AnimationTrack::SampleScale(float time) const {
     return SampleVector(scale, time);
 }
 
+float AnimationTrack::SampleAlpha(float time) const {
+    return SampleKeys(alpha, time, [](float a, float b, float t) { return a + (b - a) * t; });
+}
+
+Color AnimationTrack::SampleColor(float time) const {
+    return SampleKeys(color, time, Color::Lerp);
+}
+
 Quaternion AnimationTrack::SampleRotation(float time) const {
     const auto [index, fraction] = Locate(rotation, time);
     if (fraction <= 0.0f) return rotation[index].value;
@@ -52,6 +67,8 @@ std::string AnimationTrack::FindOrderProblem() const {
     if (!IsSorted(position)) return where + "position keys are not in time order";
     if (!IsSorted(rotation)) return where + "rotation keys are not in time order";
     if (!IsSorted(scale)) return where + "scale keys are not in time order";
+    if (!IsSorted(alpha)) return where + "alpha keys are not in time order";
+    if (!IsSorted(color)) return where + "color keys are not in time order";
     return {};
 }
 

@@ -8,6 +8,8 @@
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/ResourceError.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 
@@ -202,8 +204,15 @@ void Animator::HoldPoseForFade(int layer, int clip) {
     held.resize(graph_->Clips()[clip].source->tracks.size());
     for (size_t i = 0; i < held.size(); ++i) {
         if (Transform* target = ResolveTrack(clip, i)) {
-            held[i] = {target->GetLocalPosition(), target->GetLocalRotation(),
-                       target->GetLocalScale(), true};
+            const GameObject& object = target->GetGameObject();
+            const auto* group = object.GetComponent<CanvasGroup>();
+            const auto* graphic = object.GetComponent<Graphic>();
+            held[i] = {target->GetLocalPosition(),
+                       target->GetLocalRotation(),
+                       target->GetLocalScale(),
+                       group ? group->GetAlpha() : 1.0f,
+                       graphic ? graphic->GetColor() : Color::White(),
+                       true};
         }
     }
 }
@@ -350,6 +359,25 @@ void Animator::ApplyPose(int layer) {
             Vector3 scale = track.SampleScale(time);
             if (from) scale = Math::LerpUnclamped(from->scale, scale, fade);
             if (scale != target->GetLocalScale()) target->SetLocalScale(scale);
+        }
+        ApplyAlphaAndColor(track, time, from, fade, target->GetGameObject());
+    }
+}
+
+void Animator::ApplyAlphaAndColor(const AnimationTrack& track, float time, const HeldPose* from,
+                                  float fade, GameObject& target) {
+    if (!track.alpha.empty()) {
+        if (auto* group = target.GetComponent<CanvasGroup>()) {
+            float alpha = track.SampleAlpha(time);
+            if (from) alpha = from->alpha + (alpha - from->alpha) * fade;
+            group->SetAlpha(alpha);
+        }
+    }
+    if (!track.color.empty()) {
+        if (auto* graphic = target.GetComponent<Graphic>()) {
+            Color color = track.SampleColor(time);
+            if (from) color = Color::Lerp(from->color, color, fade);
+            graphic->SetColor(color);
         }
     }
 }

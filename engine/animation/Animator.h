@@ -27,7 +27,8 @@ class Transform;
 /// the frame's game time × `speed` × the state's speed. So a trigger set before the animator's
 /// tick starts its state in that same frame, covering that frame's time.
 /// After all layers have moved, the poses are written and the events the playback reached are
-/// called, so a handler sees the pose of its frame.
+/// called, so a handler sees the pose of its frame. Besides transforms, tracks drive the alpha of
+/// a canvas group and the colour of a graphic (see AnimationTrack).
 class Animator : public Component {
   public:
     /// Multiplier of playback for all layers; values below 0 count as 0.
@@ -113,11 +114,13 @@ class Animator : public Component {
         float number = 0.0f;
         int integer = 0;
     };
-    /// A track's local pose when a cross-fade began.
+    /// A track's local pose (and the alpha and colour it drives) when a cross-fade began.
     struct HeldPose {
         Vector3 position{0.0f};
         Quaternion rotation = Math::Identity();
         Vector3 scale{1.0f};
+        float alpha = 1.0f;
+        Color color = Color::White();
         bool valid = false;
     };
     struct LayerPlayback {
@@ -163,6 +166,8 @@ class Animator : public Component {
     void ConsumeTriggers(const AnimatorGraph::Transition& transition);
     EventWindow Advance(int layer, double seconds);
     void ApplyPose(int layer);
+    static void ApplyAlphaAndColor(const AnimationTrack& track, float time, const HeldPose* from,
+                                   float fade, GameObject& target);
     Transform* ResolveTrack(int clip, size_t track);
     void FireEvents(int layer, const EventWindow& window);
     bool StillPlaying(int layer, std::uint64_t generation, std::uint64_t epoch) const;

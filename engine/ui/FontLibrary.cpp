@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-FontLibrary::FontLibrary(Log& log, std::string fontPath)
-    : log_(log), fontPath_(std::move(fontPath)) {
+FontLibrary::FontLibrary(Log& log, std::string fontPath, std::string boldFontPath)
+    : log_(log), fontPath_(std::move(fontPath)), boldFontPath_(std::move(boldFontPath)) {
     // Counted by SDL_ttf, so several libraries (tests make many runtimes) can coexist.
     initialised_ = TTF_Init() == 0;
     if (!initialised_) log_.Error("Text: cannot start the font engine: {}", TTF_GetError());
@@ -20,30 +20,41 @@ FontLibrary::~FontLibrary() {
     if (initialised_) TTF_Quit();
 }
 
-TTF_Font* FontLibrary::FontFor(int pixelSize) {
+TTF_Font* FontLibrary::FontFor(int pixelSize, bool bold) {
     if (!initialised_ || pixelSize <= 0) return nullptr;
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    const std::pair key{pixelSize, bold};
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const std::string& path = bold ? boldFontPath_ : fontPath_;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    // A missing bold cut falls back to the regular one rather than drawing nothing.
+    if (!font && bold) return FontFor(pixelSize, false);
     if (!font) {
         if (!reportedFailure_)
-            log_.Error("Text: cannot open font '{}': {}", fontPath_, TTF_GetError());
+            log_.Error("Text: cannot open font '{}': {}", path, TTF_GetError());
         reportedFailure_ = true;
         return nullptr;
     }
-    fonts_[pixelSize] = font;
+    fonts_[key] = font;
     return font;
 }
 
-int FontLibrary::LineHeight(int pixelSize) {
-    TTF_Font* font = FontFor(pixelSize);
+int FontLibrary::LineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = FontFor(pixelSize, bold);
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
 std::shared_ptr<ImageData> FontLibrary::Render(const std::string& text, int pixelSize,
-                                               int wrapWidth, LineAlign align) {
+                                               int wrapWidth, LineAlign align, bool bold,
+                                               int outline) {
     if (text.empty()) return nullptr;
-    TTF_Font* font = FontFor(pixelSize);
+    TTF_Font* font = FontFor(pixelSize, bold);
     if (!font) return nullptr;
+    // The outline is a state of the shared font: set for this picture only.
+    struct OutlineScope {
+        TTF_Font* font;
+        ~OutlineScope() { TTF_SetFontOutline(font, 0); }
+    } outlineScope{font};
+    TTF_SetFontOutline(font, std::max(0, outline));
     TTF_SetFontWrappedAlign(font, align == LineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == LineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                : TTF_WRAPPED_ALIGN_RIGHT);

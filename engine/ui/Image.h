@@ -48,7 +48,8 @@ class Image : public Graphic {
         Graphic::DescribeFields(fields);
         fields.Field("shape", &Image::shape);
         fields.Field("cornerRadius", &Image::cornerRadius);
-        fields.Field("type", &Image::type);
+        // "type" names the component in designer files, so the image's own type goes by another.
+        fields.Field("imageType", &Image::type);
         fields.Field("fillMethod", &Image::fillMethod);
         fields.Field("fillAmount", &Image::fillAmount);
         fields.Field("fillOrigin", &Image::fillOrigin);

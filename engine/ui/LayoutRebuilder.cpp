@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -26,6 +27,9 @@ void LayOut(RectTransform& rect) {
     if (auto* group = rect.GetComponent<VerticalLayoutGroup>();
         group && group->IsActiveAndEnabled()) {
         group->Arrange();
+    }
+    if (auto* row = rect.GetComponent<HorizontalLayoutGroup>(); row && row->IsActiveAndEnabled()) {
+        row->Arrange();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticleBurst.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
@@ -27,9 +29,11 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.RegisterComponent<Slider>("Slider");
     registry.RegisterComponent<ScrollRect>("ScrollRect");
     registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.RegisterComponent<LayoutElement>("LayoutElement");
     registry.RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
     registry.RegisterComponent<RectMask2D>("RectMask2D");
+    registry.RegisterComponent<UiParticleBurst>("UiParticleBurst");
     registry.RegisterAsset<SpriteAtlas>("SpriteAtlas");
 }
 

@@ -5,16 +5,6 @@
 
 namespace Engine {
 
-RectTransform* VerticalLayoutGroup::LaidOutChild(Transform* child) {
-    auto* rect = dynamic_cast<RectTransform*>(child);
-    if (!rect || !rect->GetGameObject().IsActiveSelf()) return nullptr;
-    if (const auto* element = rect->GetComponent<LayoutElement>();
-        element && element->IsEnabled() && element->ignoreLayout) {
-        return nullptr;
-    }
-    return rect;
-}
-
 float VerticalLayoutGroup::ChildHeight(const RectTransform& child) const {
     if (childControlHeight) {
         if (const auto* element = child.GetComponent<LayoutElement>();
@@ -29,7 +19,7 @@ float VerticalLayoutGroup::GetPreferredHeight() const {
     float height = padding.Vertical();
     int count = 0;
     for (Transform* child : GetTransform().GetChildren()) {
-        if (const RectTransform* rect = LaidOutChild(child)) {
+        if (const RectTransform* rect = LayoutElement::LaidOutChild(child)) {
             height += ChildHeight(*rect);
             ++count;
         }
@@ -49,7 +39,7 @@ void VerticalLayoutGroup::Arrange() {
     float top = padding.top + (freeHeight > 0.0f ? freeHeight * (1.0f - align.y) : 0.0f);
 
     for (Transform* each : GetTransform().GetChildren()) {
-        RectTransform* child = LaidOutChild(each);
+        RectTransform* child = LayoutElement::LaidOutChild(each);
         if (!child) continue;
         const float height = ChildHeight(*child);
         const float width = childControlWidth ? innerWidth : child->GetRect().width;

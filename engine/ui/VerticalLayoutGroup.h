@@ -34,9 +34,6 @@ class VerticalLayoutGroup : public Component {
     }
 
   private:
-    /// `child` as a rect the group places, or nullptr when it is inactive, not a rect or left
-    /// out by its layout element.
-    static RectTransform* LaidOutChild(Transform* child);
     float ChildHeight(const RectTransform& child) const;
 };
 

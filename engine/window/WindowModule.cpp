@@ -72,16 +72,16 @@ void WindowModule::OnInput() {
                         RefreshSizes();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        runtime_.SendApplicationFocus(true);
+                        lifecycle_.Deliver(WindowLifecycle::WindowEvent::FocusGained, runtime_);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        runtime_.SendApplicationFocus(false);
+                        lifecycle_.Deliver(WindowLifecycle::WindowEvent::FocusLost, runtime_);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        runtime_.SendApplicationPause(true);
+                        lifecycle_.Deliver(WindowLifecycle::WindowEvent::Minimized, runtime_);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        runtime_.SendApplicationPause(false);
+                        lifecycle_.Deliver(WindowLifecycle::WindowEvent::Restored, runtime_);
                         break;
                     default:
                         break;

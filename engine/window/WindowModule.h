@@ -4,6 +4,7 @@
 
 #include "engine/core/RuntimeModule.h"
 #include "engine/input/PointerSample.h"
+#include "engine/window/WindowLifecycle.h"
 
 union SDL_Event;
 
@@ -49,6 +50,7 @@ class WindowModule : public RuntimeModule {
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;
     double lastPresentCpuSeconds_ = 0.0;
+    WindowLifecycle lifecycle_;
 };
 
 }  // namespace Engine

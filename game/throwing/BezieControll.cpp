@@ -8,9 +8,13 @@
 namespace Bowling {
 
 void BezieControll::Awake() {
+    ReadResolution();
+    startBezieCurve = bezieCurve;
+}
+
+void BezieControll::ReadResolution() {
     const Engine::Screen& screen = GetRuntime().GetScreen();
     resolution = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    startBezieCurve = bezieCurve;
 }
 
 Engine::Vector2 BezieControll::Normalize(const Engine::Vector2& pixels) const {
@@ -18,9 +22,18 @@ Engine::Vector2 BezieControll::Normalize(const Engine::Vector2& pixels) const {
 }
 
 void BezieControll::OnBeginDrag(Engine::PointerEventData& eventData) {
+    // A finger that goes down while aiming is locked (the pause between stages, the camera's
+    // glide) is not lost: its drag starts when aiming unlocks, from where it is then.
+    isPointerHeld = true;
     if (LockInput) return;
+    StartDrag(eventData.position);
+}
+
+void BezieControll::StartDrag(const Engine::Vector2& pixels) {
+    // Read per drag, so a resized window keeps the drag's feel.
+    ReadResolution();
     isDragStarted = true;
-    beginDragPoint = Normalize(eventData.position);
+    beginDragPoint = Normalize(pixels);
     auto curve = std::make_shared<BezieCurve>();
     curve->offsetForSecond = {startBezieCurve.offsetForSecond.x, 0.0f, 0.0f};
     curve->offsetForThird = {startBezieCurve.offsetForThird.x, 0.0f, 0.0f};
@@ -52,7 +65,12 @@ BezieCurve BezieControll::CurveForDrag(Engine::Vector2 drag, bool& isAvailable) 
 }
 
 void BezieControll::OnDrag(Engine::PointerEventData& eventData) {
-    if (LockInput || !currentBezieCurve) return;
+    if (LockInput) return;
+    if (!isDragStarted) {
+        if (!isPointerHeld) return;
+        StartDrag(eventData.position);
+    }
+    if (!currentBezieCurve) return;
     bool isAvailable = false;
     const BezieCurve shaped =
         CurveForDrag(Normalize(eventData.position) - beginDragPoint, isAvailable);
@@ -62,6 +80,7 @@ void BezieControll::OnDrag(Engine::PointerEventData& eventData) {
 }
 
 void BezieControll::OnEndDrag(Engine::PointerEventData& eventData) {
+    isPointerHeld = false;
     if (!isDragStarted || LockInput) return;
     const Engine::Vector2 drag = Normalize(eventData.position) - beginDragPoint;
     OnShot.Invoke(glm::length(drag) >= minOffset, *currentBezieCurve);

@@ -52,7 +52,8 @@ class BezieControll : public Engine::Component,
 
     /// Reads the screen size and keeps the designer curve as the default.
     void Awake() override;
-    /// Starts a new curve at the pointer unless the input is locked.
+    /// Starts a new curve at the pointer unless the input is locked; a drag that begins while
+    /// locked starts at its first movement after the unlock.
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     /// Reshapes the current curve from the drag so far and reports it.
     void OnDrag(Engine::PointerEventData& eventData) override;
@@ -70,14 +71,18 @@ class BezieControll : public Engine::Component,
     const BezieCurve* GetCurrentBezieCurve() const { return currentBezieCurve.get(); }
     /// Whether a drag has begun and not yet ended.
     bool IsDragStarted() const { return isDragStarted; }
-    /// The screen size read at creation, in pixels.
+    /// The screen size read at the start of the last drag (or at creation), in pixels.
     Engine::Vector2 GetResolution() const { return resolution; }
 
   private:
+    void ReadResolution();
+    void StartDrag(const Engine::Vector2& pixels);
+
     BezieCurve startBezieCurve;
     std::shared_ptr<BezieCurve> currentBezieCurve;
     Engine::Vector2 beginDragPoint{0.0f};
     bool isDragStarted = false;
+    bool isPointerHeld = false;
     Engine::Vector2 resolution{1.0f};
 };
 

@@ -53,6 +53,7 @@ void TestAdNetwork::init(const std::string& appKey, const std::vector<std::strin
         return;
     }
     initialized_ = true;
+    appKey_ = appKey;
     adUnits_ = adUnits;
     std::string units;
     for (const std::string& unit : adUnits_) units += (units.empty() ? "" : ", ") + unit;

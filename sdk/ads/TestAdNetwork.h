@@ -64,6 +64,8 @@ class TestAdNetwork : public Engine::RuntimeModule {
     /// Whether init ran, and the ad units it was given.
     bool IsInitialized() const { return initialized_; }
     const std::vector<std::string>& GetAdUnits() const { return adUnits_; }
+    /// The application key init was given (kept in memory, never written out).
+    const std::string& GetAppKey() const { return appKey_; }
     /// Whether the game asked for the integration check and for network tracking.
     bool IsIntegrationValidated() const { return validated_; }
     bool TracksNetworkState() const { return tracksNetwork_; }
@@ -124,6 +126,7 @@ class TestAdNetwork : public Engine::RuntimeModule {
     bool interstitialRequestedBeforeInit_ = false;
     int pauseCalls_ = 0;
     std::vector<std::string> adUnits_;
+    std::string appKey_;
     Load interstitial_;
     Load rewarded_;
     Load banner_;

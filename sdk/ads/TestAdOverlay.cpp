@@ -48,30 +48,45 @@ const char* FormatName(TestAdOverlay::Format format) {
     return "";
 }
 
-// A bowling ball with its three finger holes, the card's picture.
-void BuildBall(Engine::RectTransform& card, Color cardColor) {
-    Engine::RectTransform& ball = Box(card, "Ball", {0.5f, 0.66f}, {0, 0}, {300, 300});
+const char* About(TestAdOverlay::Format format) {
+    return format == TestAdOverlay::Format::AdvertiserPage
+               ? "The banner's advertiser would open here.\nNothing is tracked."
+               : "Served by the Larkspindle test-ad network.\nNo advertiser, nothing is tracked.";
+}
+
+// The card's picture: a bowling ball rolling at three pins.
+void BuildPicture(Engine::RectTransform& card, Color cardColor) {
+    const Color shade = Color::Lerp(cardColor, Night, 0.45f);
+    Engine::RectTransform& ball = Box(card, "Ball", {0.3f, 0.682f}, {0, 0}, {210, 210});
     Paint(ball, Shape::Circle, White(0.96f));
-    const Color hole = Color::Lerp(cardColor, Night, 0.45f);
-    const Engine::Vector2 holes[] = {{-38, 62}, {38, 62}, {0, -4}};
+    const Engine::Vector2 holes[] = {{12, 48}, {48, 28}, {-4, 6}};
     for (const Engine::Vector2& at : holes) {
-        Paint(Box(ball, "Hole", {0.5f, 0.5f}, at, {46, 46}), Shape::Circle, hole);
+        Paint(Box(ball, "Hole", {0.5f, 0.5f}, at, {32, 32}), Shape::Circle, shade);
+    }
+    constexpr Color Stripe{0.93f, 0.27f, 0.3f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 0.6f + 0.125f * static_cast<float>(i);
+        Engine::RectTransform& pin = Box(card, "Pin", {x, 0.6f}, {0, 0}, {76, 260});
+        Paint(Box(pin, "Body", {0.5f, 0}, {0, 0}, {76, 170}), Shape::RoundedRectangle, White(0.96f),
+              38);
+        Paint(Box(pin, "Neck", {0.5f, 0}, {0, 150}, {40, 60}), Shape::Rectangle, White(0.96f));
+        Paint(Box(pin, "Head", {0.5f, 1}, {0, 0}, {58, 58}), Shape::Circle, White(0.96f));
+        Paint(Box(pin, "Stripe", {0.5f, 0}, {0, 172}, {44, 12}), Shape::Rectangle, Stripe);
+        Paint(Box(pin, "Stripe", {0.5f, 0}, {0, 190}, {44, 8}), Shape::Rectangle, Stripe);
     }
 }
 
 Engine::RectTransform& BuildCard(Engine::RectTransform& root, TestAdOverlay::Format format) {
     const Color color = CardColor(format);
-    Engine::RectTransform& card = Box(root, "Card", {0.5f, 0.5f}, {0, -10}, {960, 1280});
+    Engine::RectTransform& card = Box(root, "Card", {0.5f, 0.5f}, {0, -30}, {960, 1280});
     Paint(card, Shape::RoundedRectangle, color, 56);
     Paint(Box(card, "Glow", {1, 1}, {-30, -30}, {460, 460}), Shape::Circle, White(0.09f));
     Paint(Box(card, "Glow", {0, 0}, {40, 150}, {320, 320}), Shape::Circle, White(0.07f));
-    BuildBall(card, color);
+    BuildPicture(card, color);
     Label(Box(card, "Title", {0.5f, 0.40f}, {0, 0}, {900, 190}), "Test ad", 150, White(1.0f));
     Label(Box(card, "Format", {0.5f, 0.305f}, {0, 0}, {900, 90}), FormatName(format), 60,
           White(0.92f));
-    Label(Box(card, "About", {0.5f, 0.19f}, {0, 0}, {800, 150}),
-          "Served by the Larkspindle test-ad network.\nNo advertiser, nothing is tracked.", 36,
-          White(0.8f));
+    Label(Box(card, "About", {0.5f, 0.19f}, {0, 0}, {800, 150}), About(format), 36, White(0.8f));
     return card;
 }
 
@@ -87,45 +102,51 @@ TestAdOverlay& TestAdOverlay::Build(Engine::Scene& scene, Format format, float s
 
     // The backdrop takes every press, so nothing reaches the game while the ad is up.
     Paint(Fill(root, "Backdrop"), Shape::Rectangle, Night);
-    Engine::RectTransform& card = BuildCard(root, format);
-    Engine::RectTransform& track = Box(card, "Progress", {0.5f, 0}, {0, 64}, {820, 18});
-    Paint(track, Shape::RoundedRectangle, White(0.25f), 9);
-    Engine::Image& progress = Paint(Fill(track, "Fill"), Shape::RoundedRectangle, White(0.95f), 9);
-    progress.type = Engine::Image::Type::Filled;
-    progress.fillMethod = Engine::Image::FillMethod::Horizontal;
-    overlay.progress_ = &progress;
-
     AdBadge(root, {0, 1}, {48, -60}, {116, 68}, 40);
     Label(Box(root, "Network", {0, 1}, {190, -60}, {520, 68}), "Larkspindle test ads", 34,
           White(0.7f), TextAnchor::MiddleLeft);
-
-    Engine::RectTransform& pill = Box(root, "Countdown", {1, 1}, {-210, -74}, {430, 80});
-    Paint(pill, Shape::RoundedRectangle, White(0.12f), 40);
-    overlay.countdown_ = &Label(pill, "", 36, White(1.0f));
-
-    Engine::RectTransform& ring = Box(root, "Ring", {1, 1}, {-44, -44}, {146, 146});
-    Engine::Image& ringImage = Paint(ring, Shape::Circle, Gold);
-    ringImage.type = Engine::Image::Type::Filled;
-    ringImage.fillMethod = Engine::Image::FillMethod::Radial360;
-    ringImage.fillOrigin = static_cast<int>(Engine::Image::Origin360::Top);
-    ringImage.raycastTarget = false;
-    overlay.ring_ = &ringImage;
-    Engine::RectTransform& close = Box(ring, "Close", {0.5f, 0.5f}, {0, 0}, {120, 120});
-    Engine::Image& face = Paint(close, Shape::Circle, Color{0.16f, 0.18f, 0.26f, 1.0f});
-    Label(close, "\u2715", 54, White(1.0f));
-    Engine::Button& button = close.GetGameObject().AddComponent<Engine::Button>();
-    button.targetGraphic = &face;
-    button.onClick.Add([self = Engine::Handle<TestAdOverlay>(overlay)] {
-        if (self) self->Closed.Invoke();
-    });
-    overlay.closeButton_ = &button;
-
+    Engine::RectTransform& card = BuildCard(root, format);
+    overlay.BuildCountdown(card);
+    overlay.BuildCloseButton(root);
     overlay.hint_ = &Label(Box(root, "Hint", {0.5f, 0}, {0, 96}, {980, 70}), "", 38, White(0.8f));
     const std::string footer = std::string("test-ad network, mode ") + std::string(mode) +
                                (closesItself ? ", closes by itself" : "");
     Label(Box(root, "Mode", {0.5f, 0}, {0, 36}, {980, 50}), footer, 28, White(0.4f));
     overlay.SetWatched(0.0f, false);
     return overlay;
+}
+
+void TestAdOverlay::BuildCountdown(Engine::RectTransform& card) {
+    Engine::RectTransform& pill = Box(card, "Countdown", {0, 1}, {36, -36}, {400, 76});
+    Paint(pill, Shape::RoundedRectangle, Color{0.0f, 0.0f, 0.0f, 0.22f}, 38);
+    countdown_ = &Label(pill, "", 36, White(1.0f));
+    if (seconds_ <= 0.0f) return;
+    Engine::RectTransform& track = Box(card, "Progress", {0.5f, 0}, {0, 64}, {820, 18});
+    Paint(track, Shape::RoundedRectangle, White(0.25f), 9);
+    Engine::Image& bar = Paint(Fill(track, "Fill"), Shape::RoundedRectangle, White(0.95f), 9);
+    bar.type = Engine::Image::Type::Filled;
+    bar.fillMethod = Engine::Image::FillMethod::Horizontal;
+    progress_ = &bar;
+}
+
+void TestAdOverlay::BuildCloseButton(Engine::RectTransform& root) {
+    // The gold ring around the button runs down with the countdown.
+    Engine::RectTransform& ring = Box(root, "Ring", {1, 1}, {-44, -44}, {146, 146});
+    Engine::Image& ringImage = Paint(ring, Shape::Circle, Gold);
+    ringImage.type = Engine::Image::Type::Filled;
+    ringImage.fillMethod = Engine::Image::FillMethod::Radial360;
+    ringImage.fillOrigin = static_cast<int>(Engine::Image::Origin360::Top);
+    ringImage.raycastTarget = false;
+    ring_ = &ringImage;
+    Engine::RectTransform& close = Box(ring, "Close", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    Engine::Image& face = Paint(close, Shape::Circle, Color{0.16f, 0.18f, 0.26f, 1.0f});
+    Label(close, "\u2715", 54, White(1.0f));
+    Engine::Button& button = close.GetGameObject().AddComponent<Engine::Button>();
+    button.targetGraphic = &face;
+    button.onClick.Add([self = Engine::Handle<TestAdOverlay>(this)] {
+        if (self) self->Closed.Invoke();
+    });
+    closeButton_ = &button;
 }
 
 void TestAdOverlay::SetWatched(float watched, bool earned) {
@@ -151,7 +172,7 @@ void TestAdOverlay::SetWatched(float watched, bool earned) {
             hint = left > 0.0f ? "" : "You can close the ad now";
             break;
         case Format::AdvertiserPage:
-            countdown = "Advertiser's page";
+            countdown = "Sponsored";
             hint = "Close to go back to the game";
             break;
     }

@@ -9,6 +9,7 @@
 namespace Engine {
 class Button;
 class Image;
+class RectTransform;
 class Scene;
 class Text;
 }  // namespace Engine
@@ -39,6 +40,9 @@ class TestAdOverlay : public Engine::Component {
     std::string GetCountdownText() const;
 
   private:
+    void BuildCountdown(Engine::RectTransform& card);
+    void BuildCloseButton(Engine::RectTransform& root);
+
     Format format_ = Format::Interstitial;
     float seconds_ = 0.0f;
     Engine::Handle<Engine::Button> closeButton_;

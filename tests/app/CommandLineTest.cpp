@@ -58,7 +58,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     LaunchOptions options;
     EXPECT_EQ(Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--frames", "120",
                      "--scene", "Game", "--window", "720x1280", "--ads", "late",
-                     "--remote-settings", "http://127.0.0.1:8080/settings.json"},
+                     "--remote-settings", "http://127.0.0.1:8080/settings.json", "--window-events",
+                     "300:focus-lost,360:focus-gained", "--mute", "--screenshots", "shots"},
                     options),
               std::nullopt);
     EXPECT_TRUE(options.headless);
@@ -70,6 +71,9 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(options.windowHeight, 1280);
     EXPECT_EQ(options.ads, "late");
     EXPECT_EQ(options.remoteSettings, "http://127.0.0.1:8080/settings.json");
+    EXPECT_EQ(options.windowEvents, "300:focus-lost,360:focus-gained");
+    EXPECT_TRUE(options.mute);
+    EXPECT_EQ(options.screenshotsDir, "shots");
 
     LaunchOptions defaults;
     EXPECT_EQ(Parse({}, defaults), std::nullopt);
@@ -78,6 +82,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(defaults.frames, 0);
     EXPECT_EQ(defaults.ads, "fill");
     EXPECT_TRUE(defaults.remoteSettings.empty());
+    EXPECT_FALSE(defaults.mute);
+    EXPECT_TRUE(defaults.screenshotsDir.empty());
 }
 
 TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
@@ -90,6 +96,7 @@ TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
         {{"--no-such-option"}, false},
         {{"--frames", "many"}, false},
         {{"--ads", "sometimes"}, false},
+        {{"--window-events", "300:daydream"}, false},
         {{"--window", "wide"}, false},
         {{"--window", "10x10"}, false},
     };

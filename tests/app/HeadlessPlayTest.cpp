@@ -102,9 +102,12 @@ TEST(HeadlessPlay, TheSameSeedPlaysTheSameGameAndReportsEveryVerdictAndResult) {
             ++results;
             EXPECT_TRUE(line["result"] == "win" || line["result"] == "lose") << line.dump();
             EXPECT_GE(line["attempt"].get<int>(), 1);
+        } else if (line.contains("revive")) {
+            EXPECT_TRUE(line["revive"].is_boolean()) << line.dump();
         } else {
             EXPECT_LE(line["fallen"].get<int>(), line["total"].get<int>()) << line.dump();
             EXPECT_EQ(line["strike"].get<bool>(), line["fallen"] == line["total"]) << line.dump();
+            EXPECT_EQ(line["name"].get<std::string>().rfind("Stages/", 0), 0u) << line.dump();
         }
     }
     EXPECT_EQ(results, 3);

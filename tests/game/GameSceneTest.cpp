@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/GameServices.h"
 #include "app/HeadlessGame.h"
-#include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/LevelController.h"
 #include "game/level/Stage.h"
 #include "game/presentation/camera/CameraController.h"
@@ -14,7 +16,12 @@
 #include "game/throwing/BezieControll.h"
 #include "game/throwing/PlayerAnimation.h"
 #include "game/throwing/ProjectilePhysics.h"
+#include "game/ui/hud/CoinsCountView.h"
+#include "game/ui/screens/EndScreen.h"
+#include "game/ui/screens/RestartScreen.h"
+#include "game/ui/screens/UIManager.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/game/ui/support/SceneFixture.h"
 
 using Bowling::LevelController;
 using Bowling::LevelState;
@@ -25,7 +32,11 @@ namespace {
 class GameSceneTest : public testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 3);
+        // No ad fills: these tests follow the level, not the ads between levels.
+        Larkspindle::GameServiceOptions services;
+        services.ads = "nofill";
+        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 3,
+                                                           services);
         stateLog = LevelController::OnLevelStateChanged.Subscribe(
             [this](LevelState state) { states.push_back(state); });
         game->LoadScene("Game");
@@ -42,6 +53,8 @@ class GameSceneTest : public testing::Test {
         const float x = screen.width / 2.0f;
         Drag({x, screen.height * 0.2f}, {x, screen.height * 0.3f});
     }
+
+    void Tap(const Engine::Button& button) { GameTests::TapButton(*game, button); }
 
     void Drag(Engine::Vector2 from, Engine::Vector2 to) {
         auto& input = game->GetRuntime().GetModule<Engine::InputSystem>();
@@ -96,21 +109,43 @@ TEST_F(GameSceneTest, AStraightDragThrowsTheBallIntoTheRackAndWinsTheOneStageLev
     EXPECT_EQ(controller->CurrentLevelState(), LevelState::Win);
 }
 
-TEST_F(GameSceneTest, WithoutEndScreensAWinMovesOnAndALossRestartsByItself) {
-    Larkspindle::StartEndScreenStandIn(game->GetRuntime());
+TEST_F(GameSceneTest, AWinWaitsOnTheEndOverlayUntilNextLevelIsPressedAndPaysTwentyCoins) {
+    auto* manager = Bowling::UIManager::Instance.Get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->CurrentScreen(), nullptr);
+    EXPECT_EQ(manager->CurrentScreen()->GetScreenType(), Bowling::ScreenType::Menu);
     ThrowStraight();
-    for (int second = 0; second < 15 && controller->LastCompletedLevel() == 0; ++second) {
+    EXPECT_EQ(manager->CurrentScreen()->GetScreenType(), Bowling::ScreenType::Game)
+        << "the drag switched to the game overlay";
+    for (int second = 0; second < 15 && controller->CurrentLevelState() == LevelState::Run; ++second) {
         game->RunFrames(60);
     }
-    ASSERT_EQ(controller->LastCompletedLevel(), 1) << "the win led on to the next level";
-    EXPECT_EQ(controller->CurrentLevelState(), LevelState::Run);
-    EXPECT_EQ(controller->CurrentStages().size(), 2u);
+    ASSERT_EQ(controller->CurrentLevelState(), LevelState::Win);
+    game->RunFrames(300);
+    auto* end = dynamic_cast<Bowling::EndScreen*>(manager->CurrentScreen());
+    ASSERT_NE(end, nullptr) << "the end overlay is up";
+    EXPECT_EQ(controller->LastCompletedLevel(), 0) << "nothing moves on by itself";
 
-    controller->SetCurrentLevelState(LevelState::Lose);
-    states.clear();
-    game->RunFrames(90);
-    EXPECT_EQ(states, (std::vector{LevelState::Run, LevelState::Spawn})) << "restarted";
-    EXPECT_EQ(controller->LastCompletedLevel(), 1);
-    EXPECT_EQ(controller->CurrentStageNumber(), 0);
+    auto& counter = *scene->FindObjectOfType<Bowling::CoinsCountView>();
+    const int coinsBefore = counter.Count();
+    Tap(*end->nextLevelButton);
+    EXPECT_FALSE(end->nextLevelButton->IsInteractable()) << "next level cannot be pressed twice";
+    game->RunFrames(60 * 4);
+    EXPECT_EQ(controller->LastCompletedLevel(), 1) << "the press led on to the next level";
+    EXPECT_EQ(manager->CurrentScreen()->GetScreenType(), Bowling::ScreenType::Menu);
+    EXPECT_EQ(counter.Count(), coinsBefore + 20);
     EXPECT_FALSE(game->GetRuntime().IsQuitRequested()) << "a person's game never ends by itself";
+}
+
+TEST_F(GameSceneTest, ALossWaitsOnTheDeadOverlayAndItsRestartButtonRebuildsTheLevel) {
+    auto* manager = Bowling::UIManager::Instance.Get();
+    controller->SetCurrentLevelState(LevelState::Lose);
+    game->RunFrames(240);
+    auto* dead = dynamic_cast<Bowling::RestartScreen*>(manager->CurrentScreen());
+    ASSERT_NE(dead, nullptr);
+    EXPECT_EQ(controller->CurrentLevelState(), LevelState::Lose) << "no restart by itself";
+    states.clear();
+    Tap(*dead->restartButton);
+    EXPECT_EQ(states, (std::vector{LevelState::Run, LevelState::Spawn})) << "restarted";
+    EXPECT_EQ(manager->CurrentScreen()->GetScreenType(), Bowling::ScreenType::Menu);
 }

@@ -45,7 +45,7 @@ void GlInstanceBuffer::Add(MeshRenderer& renderer) {
     const Material& material = renderer.material;
     const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
     instances_.push_back({model, glm::transpose(glm::inverse(glm::mat3(model))),
-                          material.color.ToVector(),
+                          material.ShadedColor().ToVector(),
                           Vector3(material.textureTiling, renderer.receiveShadows ? 1.0f : 0.0f)});
     const int index = static_cast<int>(instances_.size()) - 1;
     if (batches_.size() > groupStart_) {

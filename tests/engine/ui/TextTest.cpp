@@ -90,3 +90,48 @@ TEST(Text, AlignmentPlacesTheTextInsideItsRect) {
         EXPECT_EQ(r.y == 100.0f, c.bottom);
     }
 }
+
+TEST(Text, TheBoldCutInksMoreAndAnOutlineDrawsALargerCopyUnderTheGlyphs) {
+    UiTestScene ui;
+    Text& label = AddText(ui, 0, 0, 500, 120, "STRIKE!");
+    label.fontSize = 60;
+    label.wrap = false;
+    const int regular = OpaquePixels(*label.GetRenderedImage());
+    label.bold = true;
+    const auto bold = label.GetRenderedImage();
+    EXPECT_GT(OpaquePixels(*bold), regular);
+    EXPECT_EQ(label.GetRenderedOutline(), nullptr) << "no outline unless asked for";
+
+    label.outlineColor = {0.8f, 0.3f, 0.0f, 1.0f};
+    label.outlineWidth = 4;
+    const auto outline = label.GetRenderedOutline();
+    ASSERT_TRUE(outline);
+    const auto glyphs = label.GetRenderedImage();
+    EXPECT_EQ(outline->width, glyphs->width + 8);
+    EXPECT_EQ(outline->height, glyphs->height + 8);
+
+    label.shadowColor = {0, 0, 0, 0.5f};
+    ui.runtime.GetModule<UiSystem>().BuildDrawList();
+    ASSERT_EQ(ui.drawList.items.size(), 3u) << "shadow, outline, glyphs";
+    const auto& shadow = ui.drawList.items[0];
+    const auto& border = ui.drawList.items[1];
+    const auto& face = ui.drawList.items[2];
+    EXPECT_EQ(border.image, outline);
+    EXPECT_EQ(face.image, glyphs);
+    EXPECT_FLOAT_EQ(border.rect.x, face.rect.x - 4) << "centred on the same glyphs";
+    EXPECT_FLOAT_EQ(shadow.rect.y, border.rect.y + label.shadowOffset.y);
+    EXPECT_FLOAT_EQ(shadow.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(border.color.r, 0.8f);
+}
+
+TEST(Text, TheBoldFaceRendersHeavierGlyphsAndRendersAgainWhenSwitched) {
+    UiTestScene ui;
+    Text& label = AddText(ui, 0, 0, 400, 100, "CLAIM");
+    const auto regular = label.GetRenderedImage();
+    ASSERT_TRUE(regular);
+    label.bold = true;
+    const auto bold = label.GetRenderedImage();
+    ASSERT_TRUE(bold);
+    EXPECT_NE(bold, regular);
+    EXPECT_GT(OpaquePixels(*bold), OpaquePixels(*regular) * 11 / 10) << "bold strokes are wider";
+}

@@ -209,6 +209,56 @@ TEST_F(BezieControllTest, ADragLockedMidwayStaysStartedAndItsReleaseIsIgnored) {
     EXPECT_EQ(recorder.shots.size(), 1u);
 }
 
+TEST_F(BezieControllTest, ADragBegunWhileLockedStartsWhereThePointerIsOnceUnlocked) {
+    BezieControll::LockInput = true;
+    Begin({0.5f, 0.5f});
+    Drag({0.5f, 0.4f});
+    EXPECT_TRUE(recorder.drags.empty()) << "nothing is drawn while locked";
+
+    BezieControll::LockInput = false;
+    Drag({0.3f, 0.3f});
+    ASSERT_EQ(recorder.dragStarts, 1) << "the drag starts at its first movement after the unlock";
+    ASSERT_EQ(recorder.drags.size(), 1u);
+    EXPECT_FALSE(recorder.drags[0].isAvailable) << "measured from where the pointer was then";
+
+    const Vector2 drag{0.05f, -0.2f};
+    Drag(Vector2(0.3f, 0.3f) + drag);
+    End(Vector2(0.3f, 0.3f) + drag);
+    ASSERT_EQ(recorder.shots.size(), 1u) << "its release throws";
+    bool available = false;
+    const BezieCurve expected = control->CurveForDrag(drag, available);
+    ExpectVector(recorder.shots[0].curve.offsetForSecond, expected.offsetForSecond, "second");
+    ExpectVector(recorder.shots[0].curve.offsetForThird, expected.offsetForThird, "third");
+    EXPECT_EQ(recorder.shots[0].curve.offsetForSecond, recorder.drags.back().curve.offsetForSecond)
+        << "the throw is what the preview showed";
+}
+
+TEST_F(BezieControllTest, AReleasedLockedDragLeavesNothingToStartLater) {
+    BezieControll::LockInput = true;
+    Begin({0.5f, 0.5f});
+    End({0.5f, 0.4f});
+    BezieControll::LockInput = false;
+    Drag({0.3f, 0.3f});
+    EXPECT_EQ(recorder.dragStarts, 0);
+    EXPECT_TRUE(recorder.drags.empty());
+}
+
+TEST_F(BezieControllTest, EachDragReadsTheScreenSizeWhenItBegins) {
+    runtime.GetScreen().width = 2000;
+    runtime.GetScreen().height = 500;
+    Engine::PointerEventData data;
+    data.position = {1000.0f, 250.0f};
+    control->OnBeginDrag(data);
+    EXPECT_EQ(control->GetResolution(), Vector2(2000.0f, 500.0f));
+    data.position = {1100.0f, 250.0f};
+    control->OnDrag(data);
+    ASSERT_EQ(recorder.drags.size(), 1u);
+    bool available = false;
+    // 100 pixels of a 2000-pixel-wide window are a twentieth of the screen.
+    const BezieCurve expected = control->CurveForDrag({0.05f, 0.0f}, available);
+    ExpectVector(recorder.drags[0].curve.offsetForSecond, expected.offsetForSecond, "second");
+}
+
 TEST(BezieControllSurface, PointerSamplesOnAFullScreenImageReachTheControl) {
     UiTest::UiTestScene ui(540, 960);
     Engine::Image& surface = ui.AddImage("Drag Surface", ui.CanvasRect(), 0, 0, 540, 960);

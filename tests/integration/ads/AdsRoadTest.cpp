@@ -125,3 +125,37 @@ TEST(AdsRoad, WithNoFillOnlyRestartIsOffered) {
     EXPECT_FALSE(shipped.controller->IsRewardedAwailable());
     EXPECT_FALSE(shipped.controller->IsInterstitialAwailable());
 }
+
+TEST(AdsRoad, ARemoteDocumentChangesTheIntervalOfTheRunningGame) {
+    EngineTests::TempFolder remote;
+    const std::filesystem::path document = remote / "remote-settings.json";
+    EngineTests::TempFolder::Write(document, R"({"interstitialInterval": 12})");
+    EngineTests::TempFolder data;
+    Larkspindle::GameServiceOptions services;
+    services.remoteSettings = document.string();
+    Larkspindle::HeadlessGame game(LARKSPINDLE_ASSETS_DIR, data.Path(), 3, services);
+    game.LoadScene("Game");
+    game.RunFrames(60);
+    Engine::Scene& scene = *game.GetRuntime().GetActiveScene();
+    auto& ads = scene.FindObjectOfType<Engine::SceneContext>()
+                    ->GetContainer()
+                    .Resolve<WatchAdsController>();
+
+    std::optional<bool> shown;
+    ads.ShowInterstitialAwaitable([&](bool result) { shown = result; });
+    game.RunFrames(6 * 60);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(ads.Duration(), 12.0f) << "the remote interval, not the local 30 s";
+
+    // The publisher tunes it while the game runs; the player comes back to the game.
+    EngineTests::TempFolder::Write(document, R"({"interstitialInterval": 20})");
+    game.GetRuntime().SendApplicationFocus(false);
+    game.GetRuntime().SendApplicationFocus(true);
+    shown.reset();
+    game.RunFrames(12 * 60);
+    ads.ShowInterstitialAwaitable([&](bool result) { shown = result; });
+    game.RunFrames(6 * 60);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(ads.Duration(), 20.0f);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "remote_settings.json")) << "cached";
+}

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "sdk/ads/IronSourceEvents.h"
 #include "sdk/ads/TestAdNetwork.h"
+#include "sdk/ads/TestAdOverlay.h"
 
 namespace AdTests {
 

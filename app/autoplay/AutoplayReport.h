@@ -12,28 +12,32 @@
 #include "game/level/LevelState.h"
 
 namespace Bowling {
+class AutoplayScreens;
 class LevelController;
 class Stage;
 }  // namespace Bowling
 
 namespace Larkspindle {
 
-/// Stands in for the end screens in unattended runs: reports every stage verdict and every
-/// finished level attempt as one JSON line, then, a moment later, moves on the way a player
-/// would (next level after a win, restart after a loss) until the planned attempts are played.
-class HeadlessPlayDriver : public Engine::Component {
+/// The report of an unattended run: one JSON line per stage verdict, per finished level and
+/// per revive, printed and written to the report file. It also keeps count of the level
+/// attempts, so the autoplay knows when the planned ones are played and the run can end.
+class AutoplayReport : public Engine::Component {
   public:
     /// Receives each report line (without its line break).
     using LineSink = std::function<void(const std::string&)>;
 
-    /// Seconds between a level's end and the press of next or restart.
-    static constexpr float EndScreenSeconds = 1.0f;
-
-    /// Plays `attempts` level attempts (0: no end); each line goes to `sink`, and to
-    /// `reportFile` when set.
+    /// Plays `attempts` level attempts; each line goes to `sink`, and to `reportFile` when set.
     void Configure(int attempts, const std::string& reportFile, LineSink sink);
-    /// Level attempts finished so far.
+    /// Decides when `screens` stops pressing and reports its revives; `screens` lives on the
+    /// same object.
+    void Follow(Bowling::AutoplayScreens& screens);
+    /// Level attempts finished so far (a loss that was revived is not finished).
     int FinishedAttempts() const { return finished_; }
+    /// Whether another attempt is wanted; when not, asks the runtime to quit.
+    bool GoOn();
+    /// Reports a revive on `level` and whether it brought the level back.
+    void ReportRevive(int level, bool revived);
 
     void Awake() override;
     void LateUpdate() override;

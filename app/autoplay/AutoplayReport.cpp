@@ -1,10 +1,10 @@
-#include "app/autoplay/HeadlessPlayDriver.h"
+#include "app/autoplay/AutoplayReport.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Json.h"
-#include "engine/tween/TweenManager.h"
+#include "game/autoplay/AutoplayScreens.h"
 #include "game/level/LevelController.h"
 #include "game/level/Stage.h"
 
@@ -12,32 +12,35 @@ namespace Larkspindle {
 
 using Bowling::LevelState;
 
-void HeadlessPlayDriver::Configure(int attempts, const std::string& reportFile, LineSink sink) {
+void AutoplayReport::Configure(int attempts, const std::string& reportFile, LineSink sink) {
     attempts_ = attempts;
     sink_ = std::move(sink);
     if (!reportFile.empty()) report_.open(reportFile, std::ios::binary | std::ios::trunc);
 }
 
-void HeadlessPlayDriver::Awake() {
+void AutoplayReport::Follow(Bowling::AutoplayScreens& screens) {
+    screens.goOn = [this] { return GoOn(); };
+    subscriptions_.push_back(screens.OnReviveDone.Subscribe(
+        [this](int level, bool revived) { ReportRevive(level, revived); }));
+}
+
+void AutoplayReport::Awake() {
     subscriptions_.push_back(Bowling::Stage::OnStageCompleted.Subscribe(
         [this](const Bowling::Stage& stage) { OnStageVerdict(stage); }));
     subscriptions_.push_back(Bowling::LevelController::OnLevelStateChanged.Subscribe(
         [this](LevelState state) { OnLevelState(state); }));
 }
 
-void HeadlessPlayDriver::OnDestroy() {
-    subscriptions_.clear();
-    GetRuntime().GetModule<Engine::TweenManager>().Kill(Engine::TweenId(this));
-}
+void AutoplayReport::OnDestroy() { subscriptions_.clear(); }
 
-Bowling::LevelController* HeadlessPlayDriver::Controller() {
+Bowling::LevelController* AutoplayReport::Controller() {
     if (!controller_) {
         controller_ = GetGameObject().GetScene().FindObjectOfType<Bowling::LevelController>();
     }
     return controller_.Get();
 }
 
-void HeadlessPlayDriver::OnStageVerdict(const Bowling::Stage& stage) {
+void AutoplayReport::OnStageVerdict(const Bowling::Stage& stage) {
     Bowling::LevelController* controller = Controller();
     if (!controller) return;
     Engine::Json line = Engine::Json::object();
@@ -46,23 +49,24 @@ void HeadlessPlayDriver::OnStageVerdict(const Bowling::Stage& stage) {
     line["fallen"] = stage.FallenSkittles();
     line["total"] = stage.Skittles().size();
     line["strike"] = stage.IsStrike();
+    line["name"] = stage.GetGameObject().GetName();
     Emit(line.dump());
 }
 
 // The controller raises a loss inside the very verdict that caused it; the result waits for
 // the end of the frame so that the stage's line always comes first.
-void HeadlessPlayDriver::OnLevelState(LevelState state) {
+void AutoplayReport::OnLevelState(LevelState state) {
     if (state == LevelState::Win || state == LevelState::Lose) pendingResult_ = state;
 }
 
-void HeadlessPlayDriver::LateUpdate() {
+void AutoplayReport::LateUpdate() {
     if (!pendingResult_) return;
     const LevelState result = *pendingResult_;
     pendingResult_.reset();
     ReportResult(result);
 }
 
-void HeadlessPlayDriver::ReportResult(LevelState result) {
+void AutoplayReport::ReportResult(LevelState result) {
     Bowling::LevelController* controller = Controller();
     if (!controller) return;
     const int level = controller->LastCompletedLevel();
@@ -71,24 +75,30 @@ void HeadlessPlayDriver::ReportResult(LevelState result) {
     line["result"] = result == LevelState::Win ? "win" : "lose";
     line["attempt"] = ++attemptsPerLevel_[level];
     Emit(line.dump());
-    if (++finished_ >= attempts_ && attempts_ > 0) {
-        GetRuntime().RequestQuit();
-        return;
-    }
-    Engine::Handle<Bowling::LevelController> target = controller;
-    GetRuntime()
-        .GetModule<Engine::TweenManager>()
-        .DelayedCall(EndScreenSeconds,
-                     [target, result] {
-                         if (Bowling::LevelController* live = target.Get()) {
-                             result == LevelState::Win ? live->NextLevel() : live->Restart();
-                         }
-                     })
-        ->SetId(Engine::TweenId(this))
-        .SetTarget(*this);
+    ++finished_;
 }
 
-void HeadlessPlayDriver::Emit(const std::string& line) {
+void AutoplayReport::ReportRevive(int level, bool revived) {
+    Engine::Json line = Engine::Json::object();
+    line["level"] = level;
+    line["revive"] = revived;
+    Emit(line.dump());
+    // A revived loss plays on: its attempt is not over, and the level keeps its attempt count.
+    if (revived) {
+        --finished_;
+        --attemptsPerLevel_[level];
+    }
+}
+
+bool AutoplayReport::GoOn() {
+    if (attempts_ > 0 && finished_ >= attempts_) {
+        GetRuntime().RequestQuit();
+        return false;
+    }
+    return true;
+}
+
+void AutoplayReport::Emit(const std::string& line) {
     if (sink_) sink_(line);
     if (report_.is_open()) {
         report_ << line << '\n';

@@ -1,0 +1,178 @@
+#pragma once
+// The showcase scene over the shipped assets in a real window, as the launcher puts it together,
+// with a clock that stands still until a test moves it.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameServices.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/random/Random.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/resources/Resources.h"
+#include "engine/routines/CoroutineScheduler.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/threading/MainThreadQueue.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/AddUiModules.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowModule.h"
+#include "library/quests/time/IUtcClock.h"
+#include "tests/engine/support/TempFolder.h"
+#include "tests/library/quests/support/QuestTestKit.h"
+
+namespace ShowcaseTests {
+
+/// Binds the test's clock in the project context, where a host's own clock would be.
+class ClockInstaller final : public Engine::Installer {
+  public:
+    explicit ClockInstaller(QuestTests::ManualClock& clock) : clock_(clock) {}
+    void InstallBindings(Engine::DiContainer& container) override {
+        container.Bind<TorvaneCommon::Quest::IUtcClock>().FromInstance(clock_).AsSingle();
+    }
+
+  private:
+    QuestTests::ManualClock& clock_;
+};
+
+/// Where the showcase's sections hang: "Modules", "Events", "Tools".
+inline const std::string Page = "Showcase Canvas/Page/Viewport/Content/";
+
+class ShowcaseInWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::WindowSettings settings;
+        settings.vsync = false;
+        settings.allowOffscreen = true;
+        std::string error;
+        window = Engine::Window::Open(settings, error);
+        ASSERT_NE(window, nullptr) << "no window: " << error;
+        Start();
+    }
+    void TearDown() override {
+        runtime.reset();
+        window.reset();
+    }
+
+    /// Builds the engine and loads the showcase over the data folder (again after Restart).
+    void Start() {
+        runtime = std::make_unique<Engine::Runtime>();
+        auto& queue = runtime->AddModule(std::make_unique<Engine::MainThreadQueue>());
+        Engine::ApplicationSettings application;
+        application.dataFolder = data.Path();
+        runtime->AddModule(
+            std::make_unique<Engine::ApplicationInfo>(application, runtime->GetLog(), queue));
+        runtime->AddModule(
+            std::make_unique<Engine::PreferenceStore>(data.Path(), runtime->GetLog()));
+        auto& resources = runtime->AddModule(
+            std::make_unique<Engine::Resources>(*runtime, LARKSPINDLE_ASSETS_DIR));
+        Larkspindle::RegisterAllTypes(resources.GetTypeRegistry());
+        runtime->AddModule(std::make_unique<Engine::CoroutineScheduler>(*runtime));
+        runtime->AddModule(std::make_unique<Engine::TweenManager>(*runtime));
+        runtime->AddModule(std::make_unique<Engine::Random>(5));
+        runtime->AddModule(
+            std::make_unique<Engine::WindowModule>(*runtime, window, data.Path().string()));
+        Engine::AddUiModules(*runtime);
+        auto& project = runtime->AddModule(std::make_unique<Engine::ProjectContext>(*runtime));
+        Larkspindle::RegisterGameInstallers(project);
+        ClockInstaller clockInstaller(clock);
+        project.Install(std::vector<Engine::Installer*>{&clockInstaller});
+        auto& scenes = runtime->AddModule(std::make_unique<Engine::SceneManager>(*runtime));
+        runtime->AddModule(std::make_unique<Engine::RenderWorld>(
+            *runtime, std::make_unique<Engine::GlRenderBackend>(window)));
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        scenes.LoadScene("Showcase");
+        scene = runtime->GetActiveScene();
+        Frames(3);
+    }
+    /// Ends the run the way the application ends, and starts a new one on the same data.
+    void Restart() {
+        runtime->SendApplicationQuit();
+        runtime.reset();
+        Start();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime->RunFrame(1.0 / 60.0);
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    /// The object at `path` from the scene's roots ("Showcase Canvas/Tools/AddCoins").
+    Engine::GameObject& At(const std::string& path) {
+        Engine::GameObject* found = scene->Find(path);
+        if (!found) throw std::runtime_error("no object at " + path);
+        return *found;
+    }
+    template <class T>
+    T& Find() {
+        T* found = scene->FindObjectOfType<T>(true);
+        if (!found) throw std::runtime_error("no such component in the showcase");
+        return *found;
+    }
+
+    /// A left click of the mouse on the middle of `object`'s rectangle, through the window's
+    /// event queue, and the frame that delivers it.
+    void Click(const Engine::GameObject& object) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
+        ASSERT_NE(rect, nullptr) << object.GetName();
+        ASSERT_TRUE(object.IsActiveInHierarchy()) << object.GetName() << " is hidden";
+        const Engine::Rect area = rect->GetWorldRect();
+        int width = 0;
+        int height = 0;
+        window->GetSize(width, height);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<int>(area.x + area.width / 2);
+            event.button.y = height - static_cast<int>(area.y + area.height / 2);
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        }
+        Frames(1);
+    }
+    void Click(const std::string& path) { Click(At(path)); }
+    void Click(const Engine::Component& component) { Click(component.GetGameObject()); }
+
+    /// Writes a picture of the next frame to `name`.png: in $LARKSPINDLE_SHOWCASE_SHOTS when
+    /// set (to look at), else in the data folder. Returns the file.
+    std::filesystem::path Shoot(const std::string& name) {
+        std::filesystem::path folder = data.Path();
+        if (const char* keep = std::getenv("LARKSPINDLE_SHOWCASE_SHOTS"); keep && *keep) {
+            folder = keep;
+            std::filesystem::create_directories(folder);
+        }
+        const std::filesystem::path file = folder / (name + ".png");
+        bool written = false;
+        auto& renderer = runtime->GetModule<Engine::RenderWorld>();
+        auto listening = renderer.ScreenshotFinished.Subscribe(
+            [&](const std::string&, bool ok) { written = ok; });
+        renderer.RequestScreenshot(file.string());
+        Frames(1);
+        EXPECT_TRUE(written) << file;
+        return file;
+    }
+
+    std::string SavedFile(const std::string& name) {
+        return EngineTests::TempFolder::Read(data / ("Saves/" + name));
+    }
+
+    EngineTests::TempFolder data;
+    QuestTests::ManualClock clock;
+    std::shared_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::Runtime> runtime;
+    Engine::Scene* scene = nullptr;
+};
+
+}  // namespace ShowcaseTests
