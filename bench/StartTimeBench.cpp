@@ -16,10 +16,7 @@ int main(int argc, char** argv) {
     constexpr double GoalMs = 300.0;
 
     BenchSupport::Display display;
-    if (display.Name().empty()) {
-        std::printf("start time: no display and no Xvfb\n");
-        return 1;
-    }
+    if (!BenchSupport::HaveDisplay(display, "start time")) return 1;
     BenchSupport::ScratchFolder folder("start");
     std::vector<double> starts;
     for (int run = 0; run < runs; ++run) {

@@ -30,10 +30,7 @@ int main(int argc, char** argv) {
     constexpr double GameCpuGoalMs = 2.0;
 
     BenchSupport::Display display;
-    if (display.Name().empty()) {
-        std::printf("windowed frames: no display and no Xvfb\n");
-        return 1;
-    }
+    if (!BenchSupport::HaveDisplay(display, "windowed frames")) return 1;
     BenchSupport::ScratchFolder folder("frames");
     const auto statsFile = folder.path / "frames.json";
     std::vector<std::string> arguments{"--autoplay", "--levels", "3", "--seed", "7", "--frames",

@@ -172,6 +172,13 @@ class Display {
     pid_t server_ = -1;
 };
 
+/// The display for a windowed benchmark; prints why there is none (and `what` failed).
+inline bool HaveDisplay(const Display& display, const char* what) {
+    if (!display.Name().empty()) return true;
+    std::printf("%s: no display and no Xvfb\n", what);
+    return false;
+}
+
 inline std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;

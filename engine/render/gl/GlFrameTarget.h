@@ -33,7 +33,9 @@ class GlFrameTarget {
   private:
     void Free();
     bool Create(int samples);
-    bool CreateSingleSampled();
+    /// The resolved picture's texture and framebuffer, with a depth buffer of its own when the
+    /// frame is drawn straight into it.
+    bool CreatePicture(bool withDepth);
 
     int width_ = 0;
     int height_ = 0;
