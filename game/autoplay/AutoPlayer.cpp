@@ -24,9 +24,11 @@ namespace Bowling {
 
 namespace {
 
-constexpr int GridColumns = 33;
-constexpr int GridRows = 13;
-constexpr int RefineSteps = 5;
+// The coarse grid over the whole drag range, then finer 5 x 5 grids around the best drag.
+constexpr int CoarseColumns = 9;
+constexpr int CoarseRows = 5;
+constexpr int RefineLevels = 3;
+constexpr int RefineHalfWidth = 2;
 constexpr int MaxPredictedFrames = 1200;
 constexpr float DefaultPinRadius = 0.27f;
 
@@ -150,32 +152,60 @@ float AutoPlayer::Reach() const {
     return ballRadius + pinRadius;
 }
 
-std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& control,
-                                                      const Engine::Vector3& hand,
-                                                      const Engine::Vector3& start,
-                                                      const std::vector<Engine::Vector3>& pins,
-                                                      Engine::Vector2 drag) const {
-    const ProjectilePhysics* ball = shootSystem ? shootSystem->GetProjectilePhysics() : nullptr;
-    const CurveMover* leader = shootSystem ? shootSystem->curveMover.Get() : nullptr;
-    ProjectileSettings fallback;
-    const ProjectileSettings& settings = ball && ball->settings ? *ball->settings : fallback;
-    const float lerpDuration = ball ? ball->lerpDuration : 0.7f;
-    const Engine::AnimationCurve travel =
-        leader ? leader->movingAnimationCurve : Engine::AnimationCurve::Linear(0, 0, 1, 1);
-    const Engine::Time& time = GetRuntime().GetTime();
-    const float dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
-    const float tick = time.FixedDeltaTime();
-    const float reach = Reach();
+struct AutoPlayer::ThrowModel {
+    ThrowModel(const AutoPlayer& player, const BezieControll& control, const Engine::Vector3& hand,
+               const Engine::Vector3& start, const std::vector<Engine::Vector3>& pins)
+        : control(control), hand(hand), start(start), pins(pins), reach(player.Reach()) {
+        const ShootSystem* shooter = player.shootSystem.Get();
+        const ProjectilePhysics* ball = shooter ? shooter->GetProjectilePhysics() : nullptr;
+        const CurveMover* leader = shooter ? shooter->curveMover.Get() : nullptr;
+        if (ball && ball->settings) {
+            settings = ball->settings;
+        } else {
+            settings = std::make_shared<ProjectileSettings>();
+        }
+        if (ball) lerpDuration = ball->lerpDuration;
+        if (leader) leaderTravel = &leader->movingAnimationCurve;
+        const Engine::Time& time = player.GetRuntime().GetTime();
+        dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
+        tick = time.FixedDeltaTime();
+    }
 
+    const Engine::AnimationCurve& Travel() const {
+        return leaderTravel ? *leaderTravel : linearTravel;
+    }
+
+    const BezieControll& control;
+    Engine::Vector3 hand;
+    Engine::Vector3 start;
+    const std::vector<Engine::Vector3>& pins;
+    std::shared_ptr<const ProjectileSettings> settings;
+    const Engine::AnimationCurve* leaderTravel = nullptr;
+    Engine::AnimationCurve linearTravel = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float lerpDuration = 0.7f;
+    float dt = 1.0f / 60.0f;
+    float tick = 0.02f;
+    float reach = 0.0f;
+    mutable std::vector<float> closest;  // per pin, while a candidate is judged
+};
+
+AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag,
+                                   std::vector<Engine::Vector3>* track) const {
+    const ProjectileSettings& settings = *model.settings;
+    const Engine::AnimationCurve& travel = model.Travel();
+    const std::vector<Engine::Vector3>& pins = model.pins;
+    const float dt = model.dt;
     bool isAvailable = false;
-    const BezieCurve curve = control.CurveForDrag(drag, isAvailable);
-    const QuadraticBezier path = QuadraticBezier::From(start, curve);
-    const float neededTime = path.HorizontalLength(tick) / settings.Speed();
+    const BezieCurve curve = model.control.CurveForDrag(drag, isAvailable);
+    const QuadraticBezier path = QuadraticBezier::From(model.start, curve);
+    const float neededTime = path.HorizontalLength(model.tick) / settings.Speed();
 
-    std::vector<Engine::Vector3> track{hand};
-    Engine::Vector3 position = hand;
+    std::vector<float>& closest = model.closest;
+    closest.assign(pins.size(), std::numeric_limits<float>::max());
+    Engine::Vector3 position = model.hand;
+    if (track) track->assign(1, position);
     Engine::Vector3 direction{0.0f};
-    Engine::AnimationInfo profile = settings.StopMovingInfo();
+    const Engine::AnimationInfo* profile = &settings.StopMovingInfo();
     bool onCurve = true;
     bool hitSomething = false;
     float clock = 0.0f;
@@ -190,79 +220,92 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
             const Engine::Vector3 point = path.Point(travel.Evaluate(share));
             const Engine::Vector3 leaderAt{point.x, curve.yOffsetEnd, point.z};
             const bool ended = FloatCompare::Approximately(clock, neededTime);
-            clock = std::min(clock + tick, neededTime);
+            clock = std::min(clock + model.tick, neededTime);
             lerpTimer += dt;
-            next = glm::mix(
-                position, leaderAt,
-                lerpDuration > 0.0f ? std::clamp(lerpTimer / lerpDuration, 0.0f, 1.0f) : 1.0f);
+            next = glm::mix(position, leaderAt,
+                            model.lerpDuration > 0.0f
+                                ? std::clamp(lerpTimer / model.lerpDuration, 0.0f, 1.0f)
+                                : 1.0f);
             direction = UnitOrZero(next - position);
             if (ended) onCurve = false;
         } else {
             next = position + direction * settings.Speed() * multiplier * dt;
         }
-        if (!hitSomething) {
-            for (const Engine::Vector3& pin : pins) {
-                if (DistanceToSegment(pin, position, next) > reach) continue;
-                // The first pin takes the ball off the curve and slows it its own way.
-                hitSomething = true;
-                onCurve = false;
-                profile = settings.StopBySkittlesInfo();
-                break;
-            }
+        // One distance per pin and step scores the throw, and the first pin in reach takes
+        // the ball off the curve to slow it its own way.
+        bool reached = false;
+        for (size_t i = 0; i < pins.size(); ++i) {
+            const float distance = DistanceToSegment(pins[i], position, next);
+            closest[i] = std::min(closest[i], distance);
+            reached = reached || distance <= model.reach;
+        }
+        if (!hitSomething && reached) {
+            hitSomething = true;
+            onCurve = false;
+            profile = &settings.StopBySkittlesInfo();
         }
         position = next;
-        track.push_back(position);
+        if (track) track->push_back(position);
         if (onCurve) continue;
+        // Rolling straight on, the ball only moves away from pins it is already past: no
+        // later step can come nearer any of them.
+        const bool pastEveryPin = std::all_of(pins.begin(), pins.end(), [&](const auto& pin) {
+            return (position.x - pin.x) * direction.x + (position.z - pin.z) * direction.z >= 0.0f;
+        });
+        if (pastEveryPin) break;
         timer += dt;
-        const float duration = profile.duration;
-        multiplier = profile.Evaluate(duration > 0.0f ? timer / duration : 1.0f);
+        const float duration = profile->duration;
+        multiplier = profile->Evaluate(duration > 0.0f ? timer / duration : 1.0f);
         if (timer >= duration) break;
     }
+    Plan plan{drag, 0, 0.0f};
+    for (const float distance : closest) {
+        if (distance <= model.reach) ++plan.pinsInReach;
+        plan.missDistance += distance;
+    }
+    return plan;
+}
+
+std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& control,
+                                                      const Engine::Vector3& hand,
+                                                      const Engine::Vector3& start,
+                                                      const std::vector<Engine::Vector3>& pins,
+                                                      Engine::Vector2 drag) const {
+    std::vector<Engine::Vector3> track;
+    Judge(ThrowModel(*this, control, hand, start, pins), drag, &track);
     return track;
 }
 
 AutoPlayer::Plan AutoPlayer::PlanThrow(const BezieControll& control, const Engine::Vector3& hand,
                                        const Engine::Vector3& start,
                                        const std::vector<Engine::Vector3>& pins) const {
-    const float reach = Reach();
-    const auto judge = [&](Engine::Vector2 drag) {
-        const std::vector<Engine::Vector3> track = PredictTrack(control, hand, start, pins, drag);
-        Plan plan{drag, 0, 0.0f};
-        for (const Engine::Vector3& pin : pins) {
-            float closest = std::numeric_limits<float>::max();
-            for (size_t i = 1; i < track.size(); ++i) {
-                closest = std::min(closest, DistanceToSegment(pin, track[i - 1], track[i]));
-            }
-            if (closest <= reach) ++plan.pinsInReach;
-            plan.missDistance += closest;
-        }
-        return plan;
-    };
+    const ThrowModel model(*this, control, hand, start, pins);
     const auto better = [](const Plan& a, const Plan& b) {
         if (a.pinsInReach != b.pinsInReach) return a.pinsInReach > b.pinsInReach;
         return a.missDistance < b.missDistance;
     };
+    Plan best = Judge(model, {0.0f, 0.0f}, nullptr);
+    const auto consider = [&](Engine::Vector2 drag) {
+        const Plan plan = Judge(model, drag, nullptr);
+        if (better(plan, best)) best = plan;
+    };
     // Up and down drags push the curve forward alike: pulling back covers every shape.
     const float width = control.maxXOffset;
     const float height = control.maxYOffset;
-    Plan best = judge({0.0f, 0.0f});
-    for (int column = 0; column < GridColumns; ++column) {
-        for (int row = 0; row < GridRows; ++row) {
-            const Engine::Vector2 drag{-width + 2.0f * width * column / (GridColumns - 1),
-                                       -height * row / (GridRows - 1)};
-            const Plan plan = judge(drag);
-            if (better(plan, best)) best = plan;
-        }
+    const Engine::Vector2 cell{2.0f * width / (CoarseColumns - 1), height / (CoarseRows - 1)};
+    for (int column = 0; column < CoarseColumns; ++column) {
+        for (int row = 0; row < CoarseRows; ++row) consider({-width + cell.x * column, -cell.y * row});
     }
-    const Engine::Vector2 cell{2.0f * width / (GridColumns - 1), height / (GridRows - 1)};
-    const Engine::Vector2 centre = best.drag;
-    for (int i = 0; i < RefineSteps; ++i) {
-        for (int j = 0; j < RefineSteps; ++j) {
-            const Engine::Vector2 offset{(i - RefineSteps / 2) * cell.x / RefineSteps,
-                                         (j - RefineSteps / 2) * cell.y / RefineSteps};
-            const Plan plan = judge(centre + offset);
-            if (better(plan, best)) best = plan;
+    // Each finer grid spans the previous one's spacing around the best drag so far.
+    Engine::Vector2 step = cell / 2.0f;
+    for (int level = 0; level < RefineLevels; ++level) {
+        const Engine::Vector2 centre = best.drag;
+        for (int i = -RefineHalfWidth; i <= RefineHalfWidth; ++i) {
+            for (int j = -RefineHalfWidth; j <= RefineHalfWidth; ++j) {
+                if (i != 0 || j != 0) consider(centre + Engine::Vector2(i * step.x, j * step.y));
+            }
         }
+        step /= 2.0f * RefineHalfWidth;
     }
     return best;
 }
