@@ -42,9 +42,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         ->check(CLI::IsMember({"auto", "low", "high"}));
     cli.add_option("--frame-stats", options.frameStatsFile,
                    "windowed: write each frame's timings to this JSON file at the end");
+    cli.add_flag("--online", options.online,
+                 "let unattended and frame-limited runs contact outside services");
+    cli.add_flag("--no-ad-tracking", options.noAdTracking,
+                 "refuse ad tracking: analytics get no advertising identifier");
     cli.add_flag("--mute", options.mute, "play without sound");
     cli.add_option("--screenshots", options.screenshotsDir,
                    "write a PNG into this folder each time the overlay changes or a caption appears");
+    cli.add_flag("--balance", options.balance,
+                 "throw the autoplay at every stage template and report how often each is cleared");
+    cli.add_option("--throws", options.balanceThrows, "balancing: throws per stage template")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

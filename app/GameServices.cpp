@@ -2,8 +2,15 @@
 
 #include <memory>
 
+#include "app/installers/CommonServicesInstaller.h"
 #include "app/installers/GameInstaller.h"
-#include "app/installers/ProjectServicesInstaller.h"
+#include "app/installers/GameProfileInstaller.h"
+#include "app/installers/LoadingSceneInstaller.h"
+#include "app/installers/ProjectMonoInstaller.h"
+#include "app/installers/SplashSceneInstaller.h"
+#include "app/scenes/SceneLoadProgressBar.h"
+#include "app/scenes/SplashScreen.h"
+#include "app/settings/ApplicationSettingsAsset.h"
 #include "app/showcase/RegisterShowcaseTypes.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
@@ -23,16 +30,21 @@
 #include "integration/ads/IntegrationSettings.h"
 #include "integration/ads/RegisterAdsTypes.h"
 #include "integration/ads/startup/OnGameLoad.h"
+#include "integration/analytics/service/AnalyticsInstaller.h"
 #include "integration/core/RegisterCoreTypes.h"
 #include "integration/remote_config/RegisterRemoteConfigTypes.h"
 #include "integration/remote_config/RemoteConfigInstaller.h"
+#include "library/common/CommonInstaller.h"
 #include "library/common/RegisterCommonTypes.h"
+#include "library/profile/UserProfileInstaller.h"
 #include "library/quests/installers/RegisterQuestTypes.h"
+#include "library/save/SaveSystemInstaller.h"
 #include "sdk/ads/RegisterAdsSdkTypes.h"
 #include "sdk/ads/TestAdNetwork.h"
 #include "sdk/analytics/AppMetricaSdk.h"
 #include "sdk/analytics/AppsFlyerSdk.h"
 #include "sdk/analytics/FacebookSdk.h"
+#include "sdk/analytics/FirebaseSdk.h"
 #include "sdk/haptics/HapticsDevice.h"
 
 namespace Larkspindle {
@@ -96,6 +108,9 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Integration::RemoteConfig::RegisterRemoteConfigTypes(registry);
     Bowling::RegisterGameTypes(registry);
     TorvaneCommon::Common::RegisterCommonTypes(registry);
+    registry.RegisterComponent<Core::Scenes::SplashScreen>("SplashScreen");
+    registry.RegisterComponent<Core::Scenes::SceneLoadProgressBar>("SceneLoadProgressBar");
+    registry.RegisterAsset<ApplicationSettingsAsset>("ApplicationSettings");
     TorvaneCommon::Quest::RegisterQuestTypes(registry);
     Showcase::RegisterShowcaseTypes(registry);
 }
@@ -106,6 +121,7 @@ void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& data
     runtime.AddModule(
         std::make_unique<Sdk::FacebookSdk>(dataFolder, runtime.GetTime(), FacebookInitDelaySeconds));
     runtime.AddModule(std::make_unique<Sdk::AppsFlyerSdk>(dataFolder));
+    runtime.AddModule(std::make_unique<Sdk::FirebaseSdk>(dataFolder));
     AddTestAdNetwork(runtime, options);
     AddRemoteSettings(runtime, dataFolder, options);
     auto& haptics = runtime.AddModule(std::make_unique<Sdk::HapticsDevice>(runtime.GetLog()));
@@ -129,14 +145,21 @@ void StartIntegrationsAfterFirstScene(Engine::Runtime& runtime) {
 }
 
 void RegisterGameInstallers(Engine::ProjectContext& project) {
-    project.GetInstallers().Register<Installers::GameInstaller>("GameInstaller");
-    project.GetInstallers().Register<Installers::ProjectServicesInstaller>(
-        "ProjectServicesInstaller");
-    project.GetInstallers().Register<Integration::Ads::AdsInstaller>("AdsInstaller");
-    project.GetInstallers().Register<Integration::RemoteConfig::RemoteConfigInstaller>(
-        "RemoteConfigInstaller");
-    TorvaneCommon::Quest::RegisterQuestInstallers(project.GetInstallers());
-    Showcase::RegisterShowcaseInstallers(project.GetInstallers());
+    Engine::InstallerRegistry& installers = project.GetInstallers();
+    installers.Register<TorvaneCommon::SaveSystem::SaveSystemInstaller>("SaveSystemInstaller");
+    installers.Register<TorvaneCommon::UserProfile::UserProfileInstaller>("UserProfileInstaller");
+    installers.Register<TorvaneCommon::Common::CommonInstaller>("CommonInstaller");
+    installers.Register<Installers::GameProfileInstaller>("GameProfileInstaller");
+    installers.Register<Installers::ProjectMonoInstaller>("ProjectMonoInstaller");
+    installers.Register<Installers::CommonServicesInstaller>("CommonServicesInstaller");
+    installers.Register<Integration::Ads::AdsInstaller>("AdsInstaller");
+    installers.Register<Integration::Analytics::AnalyticsInstaller>("AnalyticsInstaller");
+    installers.Register<Installers::SplashSceneInstaller>("SplashSceneInstaller");
+    installers.Register<Installers::LoadingSceneInstaller>("LoadingSceneInstaller");
+    installers.Register<Integration::RemoteConfig::RemoteConfigInstaller>("RemoteConfigInstaller");
+    installers.Register<Installers::GameInstaller>("GameInstaller");
+    TorvaneCommon::Quest::RegisterQuestInstallers(installers);
+    Showcase::RegisterShowcaseInstallers(installers);
 }
 
 }  // namespace Larkspindle

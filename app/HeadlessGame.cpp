@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "app/GameServices.h"
+#include "app/settings/ApplicationSettingsAsset.h"
+#include "app/shutdown/ShutDownGame.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/net/WebClient.h"
+#include "engine/platform/ApplicationInfo.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -20,10 +24,17 @@ namespace Larkspindle {
 HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
                            const std::filesystem::path& dataFolder, std::uint64_t seed,
                            const GameServiceOptions& services) {
-    runtime_.AddModule(std::make_unique<Engine::MainThreadQueue>());
-    runtime_.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog()));
+    auto& queue = runtime_.AddModule(std::make_unique<Engine::MainThreadQueue>());
     auto& resources = runtime_.AddModule(std::make_unique<Engine::Resources>(runtime_, assets));
     RegisterAllTypes(resources.GetTypeRegistry());
+    Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime_.GetLog());
+    settings.dataFolder = dataFolder;
+    settings.headless = true;
+    runtime_.AddModule(
+        std::make_unique<Engine::ApplicationInfo>(settings, runtime_.GetLog(), queue));
+    runtime_.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog()));
+    runtime_.AddModule(std::make_unique<Engine::WebClient>(queue, runtime_.GetLog()))
+        .SetOutsideRequestsAllowed(false);
     AddGameServices(runtime_, dataFolder, services);
     runtime_.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime_));
     runtime_.AddModule(std::make_unique<Engine::TweenManager>(runtime_));
@@ -43,6 +54,10 @@ void HeadlessGame::LoadScene(const std::string& name) {
 
 void HeadlessGame::RunFrames(int count) {
     for (int i = 0; i < count; ++i) runtime_.RunFrame(1.0 / 60.0);
+}
+
+void HeadlessGame::Quit() {
+    ShutDownGame(runtime_);
 }
 
 }  // namespace Larkspindle

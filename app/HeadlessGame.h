@@ -9,7 +9,8 @@
 namespace Larkspindle {
 
 /// The game's engine and services put together the way the launcher does, without a window
-/// or network: for benchmarks and tests that play real scenes from the real assets.
+/// and offline (only this machine is asked): for benchmarks and tests that play real scenes
+/// from the real assets, with the real project context.
 class HeadlessGame {
   public:
     /// Builds the modules over `assets`, keeping saves and logs in `dataFolder`; `services`
@@ -22,6 +23,9 @@ class HeadlessGame {
     void LoadScene(const std::string& name);
     /// Runs `count` frames of 1/60 s.
     void RunFrames(int count);
+    /// Ends the run as the launcher does: the quit notice, then the project context's shutdown
+    /// (which saves every record).
+    void Quit();
 
   private:
     Engine::Runtime runtime_;

@@ -26,8 +26,12 @@ struct LaunchOptions {
     bool verbose = false;
     std::string quality = "auto";  // render quality: auto (from the renderer), low or high
     std::string frameStatsFile;  // windowed: per-frame timings written here at the end
+    bool online = false;  // unattended and frame-limited runs make outside requests only with this
+    bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
     bool mute = false;  // no sound even where there is an audio device
     std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
+    bool balance = false;  // throw the autoplay at every stage template and report per stage
+    int balanceThrows = 20;  // balancing: throws per stage template
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/GameServices.h"
@@ -11,6 +12,12 @@
 #include "app/ScreenshotDirector.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/scenes/SceneType.h"
+#include "app/settings/ApplicationSettingsAsset.h"
+#include "app/shutdown/QuitOnSignal.h"
+#include "app/shutdown/ShutDownGame.h"
+#include "app/balance/BalanceRun.h"
+#include "app/balance/ScratchFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -51,17 +58,30 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Outside services are asked only in a person's open-ended windowed game, or when the command
+// line says so: unattended, frame-limited and headless runs (tests among them) stay offline.
+bool AllowsOutsideRequests(const LaunchOptions& options, bool windowOpen) {
+    return options.online ||
+           (windowOpen && !options.autoplay && options.frames <= 0 && options.screenshotFile.empty());
+}
+
 // The queue goes first: modules are destroyed in reverse order, and the web client must be
-// gone before the queue it posts to.
+// gone before the queue it posts to. The designer files come next, for the application's
+// settings.
 void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder) {
+                        const std::filesystem::path& dataFolder, bool windowOpen) {
     auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-    Engine::ApplicationSettings settings;
+    auto& resources =
+        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
+    RegisterAllTypes(resources.GetTypeRegistry());
+    Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
     settings.dataFolder = dataFolder;
     settings.headless = options.headless || !HasDisplay();
+    if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
-    runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
 }
 
 // Window events the command line asks for (checked when it was read), for headless runs that
@@ -88,6 +108,19 @@ Engine::SceneManager& AddSceneModules(Engine::Runtime& runtime, const LaunchOpti
     return scenes;
 }
 
+// The unattended players (the autoplay, the balancing session) join the game scene when the
+// start-up chain reaches it, a few frames into the run.
+Engine::Subscription WhenGameSceneLoads(Engine::SceneManager& scenes, std::function<void()> start) {
+    const std::string game(Core::Scenes::SceneName(Core::Scenes::SceneType::Game));
+    return scenes.SceneLoaded.Subscribe(
+        [game, start = std::move(start), started = false](Engine::Scene& scene,
+                                                          Engine::LoadSceneMode) mutable {
+            if (started || scene.GetName() != game) return;
+            started = true;
+            start();
+        });
+}
+
 // Without --scene the game opens the first scene of the build list.
 void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, const LaunchOptions& options) {
     std::string name = options.sceneName;
@@ -102,6 +135,7 @@ void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, con
 
 int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     const int limit = options.frames > 0 ? options.frames
+                      : options.balance  ? BalanceFrameBudget(options)
                       : options.autoplay ? AutoplayFrameBudget(options)
                                          : HeadlessDefaultFrames;
     const auto start = std::chrono::steady_clock::now();
@@ -123,18 +157,23 @@ int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
     std::string folderError;
-    const std::filesystem::path dataFolder =
-        Engine::DataFolder::Prepare(options.dataDir, folderError);
+    // Balancing restarts levels by the hundred: unless told otherwise it keeps a player's own
+    // progress and logs out of it.
+    const ScratchFolder scratch(options.balance && options.dataDir.empty());
+    const std::filesystem::path dataFolder = Engine::DataFolder::Prepare(
+        scratch.IsUsed() ? scratch.Path().string() : options.dataDir, folderError);
     if (dataFolder.empty()) {
         runtime.GetLog().Error("{}", folderError);
         return 1;
     }
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
-    AddPlatformModules(runtime, options, dataFolder);
-    auto& resources =
-        runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
-    RegisterAllTypes(resources.GetTypeRegistry());
+    try {
+        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("cannot start: {}", error.what());
+        return 1;
+    }
     GameServiceOptions services;
     services.ads = options.ads;
     services.headless = !windowed.IsOpen();
@@ -161,17 +200,23 @@ int Launch(const LaunchOptions& options) {
             runtime.GetLog().Info("--screenshots needs a window: no pictures in a headless run");
         }
     }
+    // After the window: it replaces the handlers the window library installed.
+    runtime.AddModule(std::make_unique<QuitOnSignal>(runtime));
+    Engine::Subscription playerStart;
+    if (options.balance) {
+        playerStart = WhenGameSceneLoads(scenes, [&] { StartBalance(runtime, options); });
+    } else if (options.autoplay) {
+        playerStart = WhenGameSceneLoads(scenes, [&] { StartAutoplay(runtime, options); });
+    }
     try {
         StartFirstScene(runtime, scenes, options);
-        if (options.autoplay) StartAutoplay(runtime, options);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
     const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
     const int exitCode = useWindow ? windowed.Run() : RunHeadless(runtime, options);
-    // Components hear of the quit while everything still stands (the progress stamps its pause).
-    runtime.SendApplicationQuit();
+    ShutDownGame(runtime);
     return exitCode;
 }
 

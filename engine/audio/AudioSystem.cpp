@@ -71,15 +71,15 @@ void AudioSystem::Callback(void* self, std::uint8_t* stream, int bytes) {
 
 bool AudioSystem::LoadClip(const std::string& name) {
     const std::string path = (folder_ / (name + ".wav")).string();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &data, &length)) {
         log_.Info("sound: cannot read '{}' ({})", path, SDL_GetError());
         return false;
     }
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1,
+    if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 1,
                           SampleRate) < 0) {
         log_.Info("sound: cannot convert '{}' ({})", path, SDL_GetError());
         SDL_FreeWAV(data);

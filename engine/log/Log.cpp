@@ -33,6 +33,10 @@ void Log::SetVerbose(bool verbose) {
     logger_->sinks().front()->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
 }
 
+void Log::Flush() {
+    logger_->flush();
+}
+
 void Log::Info(std::string_view message) {
     if (enabled_) logger_->info(message);
 }

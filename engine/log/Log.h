@@ -25,6 +25,8 @@ public:
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     /// Shows or hides debug lines on the console (the file always gets them).
     void SetVerbose(bool verbose);
+    /// Writes out the lines held back (error lines never are).
+    void Flush();
 
     void Info(std::string_view message);
     void Debug(std::string_view message);

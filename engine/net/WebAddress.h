@@ -10,6 +10,8 @@ class WebAddress {
   public:
     /// True for a well-formed http:// or https:// address with a host and no control characters.
     static bool IsAllowed(std::string_view address);
+    /// True for an allowed address whose host is this machine: "localhost", 127.0.0.0/8 or ::1.
+    static bool IsLoopback(std::string_view address);
 };
 
 }  // namespace Engine

@@ -166,7 +166,7 @@ class WebClient::Worker {
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols.data());
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols.data());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "Larkspindle/" LARKSPINDLE_VERSION);
@@ -289,12 +289,17 @@ WebRequestId WebClient::Send(WebRequest request, Callback onDone) {
     callbacks_.emplace(id, std::move(onDone));
     if (!WebAddress::IsAllowed(request.url)) {
         log_.Error("Web request refused: \"{}\" is not an http or https address", request.url);
-        WebResponse refused;
-        refused.error = "only http and https addresses can be requested";
-        queue_.Post([client = std::weak_ptr<WebClient*>(self_), id, refused] {
-            if (auto alive = client.lock()) (*alive)->Deliver(id, refused);
-        });
+        Refuse(id, "only http and https addresses can be requested");
         return id;
+    }
+    if (!outsideRequestsAllowed_) {
+        if (!WebAddress::IsLoopback(request.url)) {
+            log_.Info("Web request to {} not sent: this run makes no outside requests", request.url);
+            Refuse(id, "outside requests are off in this run");
+            return id;
+        }
+        // A local server must not send the request on to an outside host either.
+        request.followRedirects = false;
     }
     {
         std::lock_guard lock(shared_->mutex);
@@ -302,6 +307,14 @@ WebRequestId WebClient::Send(WebRequest request, Callback onDone) {
     }
     curl_multi_wakeup(shared_->multi);
     return id;
+}
+
+void WebClient::Refuse(WebRequestId id, std::string error) {
+    WebResponse refused;
+    refused.error = std::move(error);
+    queue_.Post([client = std::weak_ptr<WebClient*>(self_), id, refused = std::move(refused)] {
+        if (auto alive = client.lock()) (*alive)->Deliver(id, refused);
+    });
 }
 
 WebRequestId WebClient::Get(std::string url, double timeoutSeconds, Callback onDone) {

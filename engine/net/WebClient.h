@@ -51,6 +51,12 @@ class WebClient : public RuntimeModule {
     /// Awaitable GET of `url` with a time-out in seconds (0: none).
     Awaitable<WebResponse> GetAsync(std::string url, double timeoutSeconds);
 
+    /// Whether requests may leave this machine (true at start). When false, requests to any
+    /// host but this machine's loopback addresses are answered with a connection error without
+    /// being sent, and redirects are not followed: unattended runs and tests stay offline.
+    void SetOutsideRequestsAllowed(bool allowed) { outsideRequestsAllowed_ = allowed; }
+    bool AreOutsideRequestsAllowed() const { return outsideRequestsAllowed_; }
+
     /// Stops a request; its callback will not run. Unknown or finished ids are ignored.
     void Cancel(WebRequestId id);
     /// Requests whose callback has not run yet.
@@ -61,6 +67,8 @@ class WebClient : public RuntimeModule {
     class Worker;
 
     void Deliver(WebRequestId id, const WebResponse& response);
+    /// Answers `id` in the next frame with a connection error saying `error`, unsent.
+    void Refuse(WebRequestId id, std::string error);
 
     MainThreadQueue& queue_;
     Log& log_;
@@ -69,6 +77,7 @@ class WebClient : public RuntimeModule {
     // Answers awaited by routines, settled as cancelled if the client goes first.
     std::unordered_map<WebRequestId, std::shared_ptr<CompletionSource<WebResponse>>> awaited_;
     WebRequestId nextId_ = 1;
+    bool outsideRequestsAllowed_ = true;
     // Completions check this on the main thread before calling in, so that answers still in
     // the queue when the client is gone are dropped.
     std::shared_ptr<WebClient*> self_;

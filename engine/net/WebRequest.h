@@ -22,6 +22,8 @@ struct WebRequest {
     /// Answers larger than this are cut off and reported as an error, so a misbehaving server
     /// cannot exhaust memory.
     std::size_t maxBodyBytes = 32u * 1024u * 1024u;
+    /// Whether redirects are followed (to http and https addresses only).
+    bool followRedirects = true;
 };
 
 }  // namespace Engine

@@ -16,8 +16,8 @@ namespace Engine {
 struct ApplicationSettings {
     /// The persistent data folder (already created).
     std::filesystem::path dataFolder;
-    /// The application's store identifier.
-    std::string identifier = "com.torvane.larkspindle";
+    /// The application's store identifier, from the game's settings.
+    std::string identifier;
     /// Headless runs log addresses instead of opening them.
     bool headless = false;
     /// Program that opens an address in the browser.
@@ -42,7 +42,7 @@ class ApplicationInfo : public RuntimeModule {
 
     /// The build's version text ("0.1.0").
     const std::string& Version() const { return version_; }
-    /// The application identifier ("com.torvane.larkspindle").
+    /// The application identifier ("com.quellbrook.larkspindle").
     const std::string& Identifier() const { return settings_.identifier; }
     /// Name of the platform the game runs on ("Linux").
     std::string_view PlatformName() const;

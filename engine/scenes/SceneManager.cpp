@@ -125,6 +125,15 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     return operation;
 }
 
+std::optional<float> SceneManager::LoadProgress() const {
+    std::optional<float> least;
+    for (const auto& operation : operations_) {
+        if (operation->IsDone()) continue;
+        least = least ? std::min(*least, operation->Progress()) : operation->Progress();
+    }
+    return least;
+}
+
 void SceneManager::UnloadScene(Scene& scene) {
     if (&scene == &runtime_.GetPersistentScene())
         throw std::logic_error("the persistent scene cannot be unloaded");

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -48,6 +49,9 @@ class SceneManager : public RuntimeModule {
     /// Starts loading a scene over the next frames.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
                                                        LoadSceneMode mode = LoadSceneMode::Single);
+    /// How far the scene loads under way have come (the least advanced one's progress), or
+    /// nothing when no load is under way.
+    std::optional<float> LoadProgress() const;
     /// Unloads a loaded scene (not the persistent one): at once between frames, at the end of
     /// the frame (or of the scene set-up) when asked while one runs.
     void UnloadScene(Scene& scene);

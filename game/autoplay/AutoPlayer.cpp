@@ -12,6 +12,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/LevelState.h"
 #include "game/level/Stage.h"
+#include "game/targets/IHittable.h"
 #include "game/targets/skittles/Skittle.h"
 #include "game/throwing/BezieControll.h"
 #include "game/throwing/CurveMover.h"
@@ -30,6 +31,8 @@ constexpr int CoarseRows = 5;
 constexpr int RefineLevels = 3;
 constexpr int RefineHalfWidth = 2;
 constexpr int MaxPredictedFrames = 1200;
+// Farther than any rolling ball gets: a blocker beyond it is out of the ball's way.
+constexpr float RollingReach = 1000.0f;
 constexpr float DefaultPinRadius = 0.27f;
 
 /// Floor-plane distance from `point` to the segment from `a` to `b`.
@@ -44,6 +47,29 @@ float DistanceToSegment(const Engine::Vector3& point, const Engine::Vector3& a,
                         ? std::clamp(glm::dot(p - s, along) / lengthSquared, 0.0f, 1.0f)
                         : 0.0f;
     return glm::distance(p, s + along * t);
+}
+
+/// Whether the segment from `a` to `b` passes through `box`.
+bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b,
+                     const Engine::Bounds& box) {
+    const Engine::Vector3 low = box.Min();
+    const Engine::Vector3 high = box.Max();
+    const Engine::Vector3 along = b - a;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-9f) {
+            if (a[axis] < low[axis] || a[axis] > high[axis]) return false;
+            continue;
+        }
+        float t0 = (low[axis] - a[axis]) / along[axis];
+        float t1 = (high[axis] - a[axis]) / along[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 Engine::Vector3 UnitOrZero(const Engine::Vector3& v) {
@@ -115,24 +141,49 @@ std::vector<Engine::Vector3> AutoPlayer::StandingPins() const {
     return pins;
 }
 
+// Walls and props turn the ball back and figures take it off its curve, so the planner sees
+// their colliders; crates let it fly on and are left out.
+std::vector<AutoPlayer::Blocker> AutoPlayer::StageBlockers() const {
+    std::vector<Blocker> blockers;
+    const Stage& stage = *levelController->CurrentStages()[levelController->CurrentStageNumber()];
+    for (const Engine::Collider* collider :
+         stage.GetGameObject().GetComponentsInChildren<Engine::Collider>()) {
+        if (collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
+        const auto* target = collider->GetHitObject().GetComponentInParent<IHittable>();
+        if (!target) continue;
+        switch (target->HittableType()) {
+            case HittableType::Obstacle:
+            case HittableType::ThrowObstacle:
+                blockers.push_back({collider->GetBounds(), true});
+                break;
+            case HittableType::Human:
+                blockers.push_back({collider->GetBounds(), false});
+                break;
+            default:
+                break;
+        }
+    }
+    return blockers;
+}
+
 void AutoPlayer::StartThrow() {
     const Stage& stage = *levelController->CurrentStages()[levelController->CurrentStageNumber()];
     const ProjectilePhysics& ball = *shootSystem->GetProjectilePhysics();
     const Plan plan = PlanThrow(*bezieControll, ball.GetTransform().GetPosition(),
-                                stage.StartProjectilePosition(), StandingPins());
+                                stage.StartProjectilePosition(), StandingPins(), StageBlockers());
     lastDrag = Blur(*bezieControll, plan.drag);
     QueueGesture(*bezieControll, lastDrag);
     ++throwCount;
 }
 
+float AutoPlayer::BallRadius() const {
+    const ProjectilePhysics* ball = shootSystem ? shootSystem->GetProjectilePhysics() : nullptr;
+    if (!ball || !ball->collider) return 0.4f;
+    return ball->collider->GetRadius() * ball->GetTransform().GetLocalScale().x;
+}
+
 float AutoPlayer::Reach() const {
-    float ballRadius = 0.4f;
-    if (const ProjectilePhysics* ball =
-            shootSystem ? shootSystem->GetProjectilePhysics() : nullptr) {
-        if (ball->collider) {
-            ballRadius = ball->collider->GetRadius() * ball->GetTransform().GetLocalScale().x;
-        }
-    }
+    const float ballRadius = BallRadius();
     float pinRadius = DefaultPinRadius;
     if (levelController) {
         const auto& stages = levelController->CurrentStages();
@@ -154,8 +205,15 @@ float AutoPlayer::Reach() const {
 
 struct AutoPlayer::ThrowModel {
     ThrowModel(const AutoPlayer& player, const BezieControll& control, const Engine::Vector3& hand,
-               const Engine::Vector3& start, const std::vector<Engine::Vector3>& pins)
-        : control(control), hand(hand), start(start), pins(pins), reach(player.Reach()) {
+               const Engine::Vector3& start, const std::vector<Engine::Vector3>& pins,
+               const std::vector<Blocker>& blockers)
+        : control(control),
+          hand(hand),
+          start(start),
+          pins(pins),
+          blockers(blockers),
+          reach(player.Reach()),
+          ballRadius(player.BallRadius()) {
         const ShootSystem* shooter = player.shootSystem.Get();
         const ProjectilePhysics* ball = shooter ? shooter->GetProjectilePhysics() : nullptr;
         const CurveMover* leader = shooter ? shooter->curveMover.Get() : nullptr;
@@ -169,16 +227,30 @@ struct AutoPlayer::ThrowModel {
         const Engine::Time& time = player.GetRuntime().GetTime();
         dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
         tick = time.FixedDeltaTime();
+        for (const Blocker& blocker : blockers) {
+            // The ball's centre touches a blocker within its radius of the box.
+            reachedBlockers.push_back(
+                {blocker.bounds.center, blocker.bounds.extents + Engine::Vector3(ballRadius)});
+        }
     }
 
     const Engine::AnimationCurve& Travel() const {
         return leaderTravel ? *leaderTravel : linearTravel;
+    }
+    /// The first blocker the step from `a` to `b` meets, or nullptr.
+    const Blocker* BlockerOn(const Engine::Vector3& a, const Engine::Vector3& b) const {
+        for (size_t i = 0; i < blockers.size(); ++i) {
+            if (SegmentMeetsBox(a, b, reachedBlockers[i])) return &blockers[i];
+        }
+        return nullptr;
     }
 
     const BezieControll& control;
     Engine::Vector3 hand;
     Engine::Vector3 start;
     const std::vector<Engine::Vector3>& pins;
+    const std::vector<Blocker>& blockers;
+    std::vector<Engine::Bounds> reachedBlockers;
     std::shared_ptr<const ProjectileSettings> settings;
     const Engine::AnimationCurve* leaderTravel = nullptr;
     Engine::AnimationCurve linearTravel = Engine::AnimationCurve::Linear(0, 0, 1, 1);
@@ -186,6 +258,7 @@ struct AutoPlayer::ThrowModel {
     float dt = 1.0f / 60.0f;
     float tick = 0.02f;
     float reach = 0.0f;
+    float ballRadius = 0.0f;
     mutable std::vector<float> closest;  // per pin, while a candidate is judged
 };
 
@@ -231,6 +304,18 @@ AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag
         } else {
             next = position + direction * settings.Speed() * multiplier * dt;
         }
+        if (!hitSomething) {
+            if (const Blocker* blocker = model.BlockerOn(position, next)) {
+                hitSomething = true;
+                onCurve = false;
+                if (blocker->turnsBack) {
+                    direction = UnitOrZero(position - next);
+                    profile = &settings.StopByCollisionInfo();
+                } else {
+                    profile = &settings.StopByHumanInfo();
+                }
+            }
+        }
         // One distance per pin and step scores the throw, and the first pin in reach takes
         // the ball off the curve to slow it its own way.
         bool reached = false;
@@ -247,12 +332,15 @@ AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag
         position = next;
         if (track) track->push_back(position);
         if (onCurve) continue;
-        // Rolling straight on, the ball only moves away from pins it is already past: no
-        // later step can come nearer any of them.
+        // Rolling straight on, the ball only moves away from pins it is already past: unless
+        // a blocker still lies ahead to turn it, no later step can come nearer any of them.
         const bool pastEveryPin = std::all_of(pins.begin(), pins.end(), [&](const auto& pin) {
             return (position.x - pin.x) * direction.x + (position.z - pin.z) * direction.z >= 0.0f;
         });
-        if (pastEveryPin) break;
+        if (pastEveryPin &&
+            (hitSomething || !model.BlockerOn(position, position + direction * RollingReach))) {
+            break;
+        }
         timer += dt;
         const float duration = profile->duration;
         multiplier = profile->Evaluate(duration > 0.0f ? timer / duration : 1.0f);
@@ -270,16 +358,18 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
                                                       const Engine::Vector3& hand,
                                                       const Engine::Vector3& start,
                                                       const std::vector<Engine::Vector3>& pins,
-                                                      Engine::Vector2 drag) const {
+                                                      Engine::Vector2 drag,
+                                                      const std::vector<Blocker>& blockers) const {
     std::vector<Engine::Vector3> track;
-    Judge(ThrowModel(*this, control, hand, start, pins), drag, &track);
+    Judge(ThrowModel(*this, control, hand, start, pins, blockers), drag, &track);
     return track;
 }
 
 AutoPlayer::Plan AutoPlayer::PlanThrow(const BezieControll& control, const Engine::Vector3& hand,
                                        const Engine::Vector3& start,
-                                       const std::vector<Engine::Vector3>& pins) const {
-    const ThrowModel model(*this, control, hand, start, pins);
+                                       const std::vector<Engine::Vector3>& pins,
+                                       const std::vector<Blocker>& blockers) const {
+    const ThrowModel model(*this, control, hand, start, pins, blockers);
     const auto better = [](const Plan& a, const Plan& b) {
         if (a.pinsInReach != b.pinsInReach) return a.pinsInReach > b.pinsInReach;
         return a.missDistance < b.missDistance;

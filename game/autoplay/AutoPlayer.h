@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/input/PointerSample.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
 
 namespace Bowling {
@@ -40,6 +41,13 @@ class AutoPlayer : public Engine::Component {
         fields.Field("retryFrames", &AutoPlayer::retryFrames);
     }
 
+    /// Something on the stage in the ball's way: a wall or prop turns it back, a figure takes
+    /// it off its curve and slows it.
+    struct Blocker {
+        Engine::Bounds bounds;
+        bool turnsBack = true;
+    };
+
     /// One throw the planner considered: where the ball is expected to pass, and how well.
     struct Plan {
         Engine::Vector2 drag{0.0f};
@@ -51,28 +59,34 @@ class AutoPlayer : public Engine::Component {
     void Update() override;
 
     /// The best drag (screen units from the drag start) for a ball thrown from `hand` along
-    /// curves that begin at `start`, against pins standing at `pins`. Searches coarse to fine:
-    /// a grid over the whole drag range, then finer grids around the best drag so far.
+    /// curves that begin at `start`, against pins standing at `pins`, with `blockers` in the
+    /// way. Searches coarse to fine: a grid over the whole drag range, then finer grids around
+    /// the best drag so far.
     Plan PlanThrow(const BezieControll& control, const Engine::Vector3& hand,
-                   const Engine::Vector3& start, const std::vector<Engine::Vector3>& pins) const;
+                   const Engine::Vector3& start, const std::vector<Engine::Vector3>& pins,
+                   const std::vector<Blocker>& blockers = {}) const;
     /// The ball's expected track (one point per frame) for the drag `drag`, leaving the curve
-    /// at the first pin it reaches, up to where it stops or has left every pin behind.
+    /// at the first pin or blocker it reaches, up to where it stops or has left every pin behind
+    /// with nothing left to turn it.
     std::vector<Engine::Vector3> PredictTrack(const BezieControll& control,
                                               const Engine::Vector3& hand,
                                               const Engine::Vector3& start,
                                               const std::vector<Engine::Vector3>& pins,
-                                              Engine::Vector2 drag) const;
+                                              Engine::Vector2 drag,
+                                              const std::vector<Blocker>& blockers = {}) const;
     /// The drag actually performed: `aimed` blurred according to `skill`.
     Engine::Vector2 Blur(const BezieControll& control, Engine::Vector2 aimed) const;
     /// Distance between ball and pin centres, on the floor plane, at which they touch.
     float Reach() const;
+    /// The ball's radius in world units.
+    float BallRadius() const;
     /// The drag of the last throw performed (screen units).
     Engine::Vector2 LastDrag() const { return lastDrag; }
     /// Throws performed so far.
     int ThrowCount() const { return throwCount; }
 
   private:
-    /// What every candidate of one plan shares: settings, curves, clocks and the pins.
+    /// What every candidate of one plan shares: settings, curves, clocks, pins and blockers.
     struct ThrowModel;
     /// Follows the ball of `drag` frame by frame, scoring how near it passes each pin; the
     /// points go to `track` when given.
@@ -83,6 +97,7 @@ class AutoPlayer : public Engine::Component {
     void StartThrow();
     void QueueGesture(const BezieControll& control, Engine::Vector2 drag);
     std::vector<Engine::Vector3> StandingPins() const;
+    std::vector<Blocker> StageBlockers() const;
 
     Engine::Handle<LevelController> levelController;
     Engine::Handle<BezieControll> bezieControll;

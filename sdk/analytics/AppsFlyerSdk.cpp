@@ -12,7 +12,8 @@ void AppsFlyerSdk::init(const std::string& devKey, const std::string& callbackOb
     initialized_ = !devKey_.empty();
     log_.Write("activation", {{"dev_key", EventValue(MaskKey(devKey_))},
                               {"app_id", EventValue(appId_)},
-                              {"callback_object", EventValue(callbackObjectName)}});
+                              {"callback_object", EventValue(callbackObjectName)},
+                              {"debug", EventValue(debug_)}});
 }
 
 }  // namespace Sdk

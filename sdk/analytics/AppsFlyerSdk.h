@@ -16,6 +16,9 @@ class AppsFlyerSdk : public Engine::RuntimeModule {
 
     void setAppsFlyerKey(const std::string& devKey) { devKey_ = devKey; }
     void setAppID(const std::string& appId) { appId_ = appId; }
+    /// Debug mode: the real SDK logs its traffic; written down with the activation here.
+    void setIsDebug(bool debug) { debug_ = debug; }
+    bool IsDebug() const { return debug_; }
     /// Starts the SDK; attribution answers would go to the object called `callbackObjectName`.
     void init(const std::string& devKey, const std::string& callbackObjectName);
     /// Whether init ran with a developer key.
@@ -28,6 +31,7 @@ class AppsFlyerSdk : public Engine::RuntimeModule {
     EventLogFile log_;
     std::string devKey_;
     std::string appId_;
+    bool debug_ = false;
     bool initialized_ = false;
 };
 

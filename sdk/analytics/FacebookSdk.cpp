@@ -20,10 +20,17 @@ void FacebookSdk::Init(std::function<void()> onInitComplete) {
 void FacebookSdk::OnInput() {
     if (initialized_ || initStartedAt_ < 0.0) return;
     if (time_.RealTime() - initStartedAt_ < initDelaySeconds_) return;
-    initialized_ = true;
+    initialized_ = !initFails_;
+    initStartedAt_ = -1.0;
     std::vector<std::function<void()>> callbacks;
     callbacks.swap(pendingCallbacks_);
     for (auto& callback : callbacks) callback();
+}
+
+void FacebookSdk::ActivateApp() {
+    if (!initialized_) return;
+    log_.Write("fb_mobile_activate_app", {});
+    ++activations_;
 }
 
 void FacebookSdk::LogAppEvent(const std::string& name, const EventParameters& parameters) {

@@ -59,9 +59,12 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_EQ(Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/d", "--frames", "120",
                      "--scene", "Game", "--window", "720x1280", "--ads", "late",
                      "--remote-settings", "http://127.0.0.1:8080/settings.json", "--window-events",
-                     "300:focus-lost,360:focus-gained", "--mute", "--screenshots", "shots"},
+                     "300:focus-lost,360:focus-gained", "--mute", "--screenshots", "shots", "--online",
+                     "--no-ad-tracking"},
                     options),
               std::nullopt);
+    EXPECT_TRUE(options.online);
+    EXPECT_TRUE(options.noAdTracking);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.dataDir, "/tmp/d");
@@ -80,6 +83,8 @@ TEST(CommandLine, ReadsEveryOptionTheGameTakes) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seed.has_value());  // unseeded: the generator draws its own seed
     EXPECT_EQ(defaults.frames, 0);
+    EXPECT_FALSE(defaults.online);
+    EXPECT_FALSE(defaults.noAdTracking);
     EXPECT_EQ(defaults.ads, "fill");
     EXPECT_TRUE(defaults.remoteSettings.empty());
     EXPECT_FALSE(defaults.mute);
@@ -132,4 +137,17 @@ TEST(CommandLine, SeedReachesTheSharedRandomGenerator) {
               0);
     EXPECT_NE(EngineTests::TempFolder::Read(data / "larkspindle.log").find("random seed 8675309"),
               std::string::npos);
+}
+
+TEST(CommandLine, BalancingTakesItsThrowCountAndRefusesNoThrows) {
+    LaunchOptions options;
+    EXPECT_EQ(Parse({"--headless", "--balance", "--throws", "40", "--seed", "2"}, options),
+              std::nullopt);
+    EXPECT_TRUE(options.balance);
+    EXPECT_EQ(options.balanceThrows, 40);
+    LaunchOptions defaults;
+    EXPECT_EQ(Parse({}, defaults), std::nullopt);
+    EXPECT_FALSE(defaults.balance);
+    LaunchOptions none;
+    EXPECT_NE(Parse({"--balance", "--throws", "0"}, none), std::nullopt);
 }

@@ -1,9 +1,13 @@
 #include "game/targets/skittles/Skittle.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/presentation/haptics/TapticBroker.h"
 
@@ -13,12 +17,40 @@ Engine::Vector3 Skittle::Position() const {
     return GetTransform().GetPosition();
 }
 
+namespace {
+
+constexpr float FloorProbeRadius = 0.05f;
+constexpr float FloorProbeDepth = 500.0f;
+
+}  // namespace
+
 void Skittle::Awake() {
-    standingHeight_ = GetTransform().GetPosition().y;
+    floorHeight_ = GetTransform().GetPosition().y;
     if (Engine::Rigidbody* body = rigidbody.Get()) {
         body->SetVelocity(Engine::Vector3(0.0f));
         body->SetKinematic(true);
     }
+}
+
+void Skittle::Start() {
+    floorHeight_ = FloorHeightBelow();
+}
+
+float Skittle::FloorHeightBelow() const {
+    const Engine::Vector3 spot = GetTransform().GetPosition();
+    auto* physics = GetRuntime().FindModule<Engine::PhysicsWorld>();
+    if (!physics) return spot.y;
+    // Bodies (crates, other pins, the pin itself) may move away; the floor is a fixed collider.
+    bool found = false;
+    float lowest = spot.y;
+    for (const Engine::RaycastHit& hit :
+         physics->SphereCastAll(spot + Engine::Math::Up() * 0.5f, FloorProbeRadius,
+                                Engine::Math::Down(), FloorProbeDepth)) {
+        if (hit.rigidbody || !hit.collider || hit.collider->IsTrigger()) continue;
+        if (!found || hit.point.y < lowest) lowest = hit.point.y;
+        found = true;
+    }
+    return std::min(lowest, spot.y);
 }
 
 void Skittle::OnCollisionEnter(const Engine::Collision& collision) {
@@ -48,7 +80,7 @@ void Skittle::CheckFall() {
 }
 
 bool Skittle::IsOffStage() const {
-    return GetTransform().GetPosition().y < standingHeight_ - OffStageDrop;
+    return GetTransform().GetPosition().y < floorHeight_ - OffStageDrop;
 }
 
 float Skittle::Tilt() const {

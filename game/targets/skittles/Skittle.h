@@ -19,7 +19,8 @@ class Skittle : public Engine::Component, public IHittable {
   public:
     /// Tilt beyond which a pin counts as fallen; exactly this much still stands.
     static constexpr float FallAngle = 30.0f;
-    /// How far below its standing height a pin must drop to count as knocked off the stage.
+    /// How far below the floor under its standing spot a pin must drop to count as knocked off
+    /// the stage.
     static constexpr float OffStageDrop = 3.0f;
 
     /// Raised at the end of every Hit.
@@ -39,6 +40,8 @@ class Skittle : public Engine::Component, public IHittable {
     float Tilt() const;
 
     void Awake() override;
+    /// Finds the floor below the spot where the pin stands.
+    void Start() override;
     void Update() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
@@ -76,9 +79,13 @@ class Skittle : public Engine::Component, public IHittable {
   private:
     /// The pin has dropped off the floor: it will never settle, and it is certainly down.
     bool IsOffStage() const;
+    /// Height of the lowest fixed surface below the pin, or its own height when there is none.
+    float FloorHeightBelow() const;
 
     bool isFall_ = false;
-    float standingHeight_ = 0.0f;
+    // A pin on a crate or a wall may land upright on the floor; only a drop below the floor
+    // itself takes it off the stage.
+    float floorHeight_ = 0.0f;
 };
 
 }  // namespace Bowling

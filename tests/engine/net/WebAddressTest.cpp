@@ -33,3 +33,25 @@ TEST(WebAddress, OnlyAbsoluteHttpAndHttpsAddressesWithAHostAreAllowed) {
         EXPECT_EQ(WebAddress::IsAllowed(c.address), c.allowed) << c.address;
     }
 }
+
+TEST(WebAddress, LoopbackMeansThisMachineByNameOrAddress) {
+    const struct {
+        const char* address;
+        bool loopback;
+    } cases[] = {
+        {"http://127.0.0.1:8080/json/", true},
+        {"http://127.12.0.9/", true},
+        {"http://localhost:3000/config", true},
+        {"https://[::1]:443/", true},
+        {"https://ipapi.co/json/", false},
+        {"http://128.0.0.1/", false},
+        {"http://10.0.0.1/", false},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://localhost.example.com/", false},
+        {"file:///etc/hosts", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WebAddress::IsLoopback(c.address), c.loopback) << c.address;
+    }
+}

@@ -190,6 +190,21 @@ TEST_F(WebClientTest, RedirectToAnotherSchemeIsNotFollowed) {
     EXPECT_EQ(response.body.find("root:"), std::string::npos);
 }
 
+TEST_F(WebClientTest, WithOutsideRequestsOffOnlyThisMachineIsAsked) {
+    client.SetOutsideRequestsAllowed(false);
+    const WebResponse local = FetchGet(server.Url("/json/"));
+    EXPECT_EQ(local.result, WebResult::Success);
+
+    const WebResponse outside = FetchGet("https://ipapi.co/json/");
+    EXPECT_EQ(outside.result, WebResult::ConnectionError);
+    EXPECT_EQ(outside.error, "outside requests are off in this run");
+
+    // A local answer may not send the request on elsewhere: the redirect comes back as is.
+    const WebResponse moved = FetchGet(server.Url("/moved"));
+    EXPECT_EQ(moved.statusCode, 302);
+    EXPECT_EQ(server.Received().size(), 2u);
+}
+
 TEST_F(WebClientTest, CancelledRequestNeverCallsBack) {
     int calls = 0;
     const WebRequestId held =

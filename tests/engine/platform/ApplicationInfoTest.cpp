@@ -67,7 +67,8 @@ TEST_F(ApplicationInfoTest, ReportsTheBuildAndTheDevice) {
     EXPECT_EQ(info.PlatformName(), "Linux");
     EXPECT_FALSE(info.DeviceModel().empty());
     EXPECT_EQ(info.PersistentDataPath(), data.Path());
-    EXPECT_EQ(ApplicationSettings{}.identifier, "com.torvane.larkspindle");
+    // The identifier is the game's setting, not the engine's.
+    EXPECT_TRUE(ApplicationSettings{}.identifier.empty());
 }
 
 TEST_F(ApplicationInfoTest, AdvertisingIdentifierIsStablePerInstall) {

@@ -212,9 +212,11 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNineTenthsUntilAllowedAndActivatesInALa
     });
     operation->allowSceneActivation = false;
     EXPECT_FLOAT_EQ(operation->Progress(), 0.0f);
+    EXPECT_EQ(scenes.LoadProgress(), 0.0f);
 
     for (int frame = 0; frame < 5; ++frame) runtime.RunFrame(Frame);
     EXPECT_FLOAT_EQ(operation->Progress(), 0.9f);
+    EXPECT_EQ(scenes.LoadProgress(), 0.9f);
     EXPECT_FALSE(operation->IsDone());
     EXPECT_EQ(scenes.GetActiveScene()->GetName(), "Menu");
 
@@ -227,6 +229,7 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNineTenthsUntilAllowedAndActivatesInALa
     EXPECT_EQ(scenes.GetActiveScene()->GetName(), "Arena");
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Arena"}));
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(scenes.LoadProgress(), std::nullopt) << "no load is under way any more";
     runtime.RunFrame(Frame);
     EXPECT_EQ(completions, 1);
 }

@@ -37,7 +37,10 @@ class TempFolder {
         text << in.rdbuf();
         return text.str();
     }
+    /// Writes `content` to `file`, making the folders it lies in.
     static void Write(const std::filesystem::path& file, const std::string& content) {
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << content;
     }

@@ -285,3 +285,35 @@ TEST_F(AutoPlayerTest, NothingIsThrownWhileAimingIsLocked) {
     Play(3.0f);
     EXPECT_EQ(throws.size(), 1u);
 }
+
+TEST_F(AutoPlayerTest, TheBallIsPlannedRoundAWallInFrontOfThePinsAndNotThroughIt) {
+    StartGame(1.0f);
+    RunFrames(5);
+    const auto& control = *scene->FindObjectOfType<BezieControll>();
+    const Bowling::Stage& stage = *level->CurrentStages().front();
+    const Vector3 hand = shooter->GetProjectilePhysics()->GetTransform().GetPosition();
+    const Vector3 start = stage.StartProjectilePosition();
+    // The wall stands where a bent curve bulges most, the pin where it comes back.
+    const std::vector<Vector3> pins{start + Vector3(0, -0.45f, 42)};
+    const AutoPlayer::Blocker wall{{start + Vector3(0, 0.5f, 20), {1.0f, 1.0f, 0.25f}}, true};
+    const auto throughWall = [&](const std::vector<Vector3>& track) {
+        for (const Vector3& p : track) {
+            if (std::abs(p.x - wall.bounds.center.x) < wall.bounds.extents.x &&
+                std::abs(p.z - wall.bounds.center.z) < wall.bounds.extents.z + 0.4f) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    const AutoPlayer::Plan blind = player->PlanThrow(control, hand, start, pins);
+    EXPECT_TRUE(throughWall(player->PredictTrack(control, hand, start, pins, blind.drag)))
+        << "without the wall the straight line is best";
+    const AutoPlayer::Plan seeing = player->PlanThrow(control, hand, start, pins, {wall});
+    const auto track = player->PredictTrack(control, hand, start, pins, seeing.drag, {wall});
+    EXPECT_EQ(seeing.pinsInReach, 1) << "a curve round the wall still reaches the pin";
+    EXPECT_FALSE(throughWall(track));
+    // Straight into the wall, the predicted ball turns back before the pin.
+    const auto blocked = player->PredictTrack(control, hand, start, pins, blind.drag, {wall});
+    EXPECT_LT(blocked.back().z, wall.bounds.center.z);
+}

@@ -156,3 +156,20 @@ TEST_F(SkittleTest, APinBlownOffTheStageCountsAsFallenEvenWhileUpright) {
     EXPECT_TRUE(pin.IsFall());
     EXPECT_LE(pin.Tilt(), Skittle::FallAngle) << "it fell straight down, still upright";
 }
+
+TEST_F(SkittleTest, APinFromAHighPlatformThatLandsUprightOnTheFloorStillStands) {
+    // A tower 4 high: the drop to the floor is more than the off-stage margin.
+    GameObject& tower = scene->CreateGameObject("Tower");
+    tower.GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
+    tower.AddComponent<BoxCollider>().SetSize({1.0f, 4.0f, 1.0f});
+    Skittle& pin = AddPin({0.0f, 4.0f, 0.0f});
+    RunSeconds(0.1f);
+    tower.SetActive(false);  // knocked away from under it
+    pin.rigidbody->SetKinematic(false);
+    RunSeconds(2.0f);
+    EXPECT_NEAR(pin.GetTransform().GetPosition().y, 0.0f, 0.05f) << "upright on the floor";
+    pin.CheckFall();
+    RunSeconds(2.0f);
+    EXPECT_FALSE(pin.checkVelocity);
+    EXPECT_FALSE(pin.IsFall());
+}

@@ -103,11 +103,15 @@ TEST(AdsRoad, StartUpActivatesTheSdksWithTheKeysOfTheSettings) {
     auto* network = shipped.game->GetRuntime().FindModule<Sdk::TestAdNetwork>();
     EXPECT_TRUE(network->IsInitialized());
     EXPECT_EQ(network->GetAdUnits(), (std::vector<std::string>{"rewardedvideo", "interstitial"}));
+    // The start-up routine and the analytics road's AppsFlyer network each start attribution.
     const auto appsFlyer = Lines(shipped.data.Path() / "analytics/appsflyer.jsonl");
-    ASSERT_EQ(appsFlyer.size(), 1u);
-    EXPECT_EQ(appsFlyer[0]["name"], "activation");
-    EXPECT_EQ(appsFlyer[0]["parameters"]["callback_object"], "AppsFlyerTrackerCallbacks");
-    EXPECT_EQ(appsFlyer[0]["parameters"]["dev_key"], "******************8sYd") << "masked";
+    ASSERT_EQ(appsFlyer.size(), 2u);
+    for (const auto& activation : appsFlyer) {
+        EXPECT_EQ(activation["name"], "activation");
+        EXPECT_EQ(activation["parameters"]["callback_object"], "AppsFlyerTrackerCallbacks");
+        EXPECT_EQ(activation["parameters"]["dev_key"], "******************8sYd") << "masked";
+        EXPECT_EQ(activation["parameters"]["app_id"], "com.quellbrook.larkspindle");
+    }
     const auto appMetrica = Lines(shipped.data.Path() / "analytics/appmetrica.jsonl");
     ASSERT_FALSE(appMetrica.empty());
     EXPECT_EQ(appMetrica[0]["name"], "activation");

@@ -1,0 +1,58 @@
+#include "app/balance/BalanceRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+#include "app/LaunchOptions.h"
+#include "app/balance/BalanceSession.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/level/Generator.h"
+#include "game/level/LevelsContainer.h"
+
+namespace Larkspindle {
+
+std::vector<std::string> StageTemplates(const Bowling::LevelsContainer& catalogue) {
+    std::vector<std::string> stages;
+    const auto add = [&stages](const std::string& path) {
+        if (std::find(stages.begin(), stages.end(), path) == stages.end()) stages.push_back(path);
+    };
+    for (const std::string& path : catalogue.allStagesPath) add(path);
+    for (const Bowling::Level& level : catalogue.levels) {
+        for (const std::string& path : level.Stages()) add(path);
+    }
+    return stages;
+}
+
+void StartBalance(Engine::Runtime& runtime, const LaunchOptions& options) {
+    Engine::Scene* scene = runtime.GetActiveScene();
+    Bowling::Generator* generator =
+        scene ? scene->FindObjectOfType<Bowling::Generator>(true) : nullptr;
+    if (!generator || !generator->levelsContainer) {
+        throw std::runtime_error("balancing needs the game scene and its level catalogue");
+    }
+    std::vector<std::string> stages = StageTemplates(*generator->levelsContainer);
+    Engine::GameObject& player = scene->CreateGameObject("Balance");
+    player.AddComponent<Bowling::AutoPlayer>().skill = options.skill;
+    player.AddComponent<BalanceSession>().Configure(std::move(stages), options.balanceThrows,
+                                                    *generator, options.reportFile,
+                                                    [](const std::string& line) {
+                                                        std::printf("%s\n", line.c_str());
+                                                        std::fflush(stdout);
+                                                    });
+}
+
+int BalanceFrameBudget(const LaunchOptions& options) {
+    constexpr long long MostStages = 200;
+    // Every throw may take its whole verdict time-out, and a little more to restart.
+    const long long framesPerThrow =
+        static_cast<long long>((BalanceSession::MaxThrowSeconds + 5.0) * 60.0);
+    const long long frames = MostStages * std::max(1, options.balanceThrows) * framesPerThrow;
+    return static_cast<int>(std::min<long long>(frames, std::numeric_limits<int>::max()));
+}
+
+}  // namespace Larkspindle

@@ -1,0 +1,145 @@
+#include "app/balance/BalanceSession.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/level/Generator.h"
+#include "game/level/LevelController.h"
+#include "game/level/LevelsContainer.h"
+#include "game/level/Stage.h"
+#include "game/throwing/ShootSystem.h"
+
+namespace Larkspindle {
+
+using Bowling::LevelState;
+
+namespace {
+
+double GameSeconds(const Engine::Runtime& runtime) {
+    return runtime.GetTime().GameTime();
+}
+
+}  // namespace
+
+void BalanceSession::Configure(std::vector<std::string> stages, int throwsPerStage,
+                               Bowling::Generator& generator, const std::string& reportFile,
+                               LineSink sink) {
+    stages_ = std::move(stages);
+    throwsPerStage_ = std::max(1, throwsPerStage);
+    for (const std::string& stage : stages_) tallies_.push_back({stage});
+    sink_ = std::move(sink);
+    if (!reportFile.empty()) report_.open(reportFile, std::ios::binary | std::ios::trunc);
+    catalogue_ = std::make_shared<Bowling::LevelsContainer>();
+    generator.levelsContainer = catalogue_;
+    PointCatalogueAtCurrentStage();
+}
+
+void BalanceSession::Awake() {
+    subscriptions_.push_back(Bowling::ShootSystem::OnShot.Subscribe([this] { OnShot(); }));
+    subscriptions_.push_back(Bowling::Stage::OnStageCompleted.Subscribe(
+        [this](const Bowling::Stage& stage) { OnStageVerdict(stage); }));
+    subscriptions_.push_back(Bowling::LevelController::OnLevelStateChanged.Subscribe(
+        [this](LevelState state) { OnLevelState(state); }));
+}
+
+void BalanceSession::OnDestroy() {
+    subscriptions_.clear();
+}
+
+Bowling::LevelController* BalanceSession::Controller() {
+    if (!controller_) controller_ = GetScene().FindObjectOfType<Bowling::LevelController>();
+    return controller_.Get();
+}
+
+void BalanceSession::PointCatalogueAtCurrentStage() {
+    if (stages_.empty()) return;
+    // The hand-made level and the random pool both hold only this stage, so a player's progress
+    // at any level builds it.
+    catalogue_->levels = {Bowling::Level{{CurrentStage()}}};
+    catalogue_->allStagesPath = {CurrentStage()};
+    catalogue_->randomLevelsInfo = {1, 1};
+}
+
+void BalanceSession::OnShot() {
+    shotAt_ = GameSeconds(GetRuntime());
+}
+
+void BalanceSession::OnStageVerdict(const Bowling::Stage& stage) {
+    if (finished_ || !shotAt_) return;
+    tallies_[stageIndex_].Add(stage.FallenSkittles(), stage.IsStrike(),
+                              GameSeconds(GetRuntime()) - *shotAt_);
+    shotAt_.reset();
+}
+
+// A cleared stage wins its one-stage level, an empty one loses it; either way the throw is over.
+void BalanceSession::OnLevelState(LevelState state) {
+    if (state == LevelState::Win || state == LevelState::Lose) throwDone_ = true;
+}
+
+void BalanceSession::Update() {
+    if (finished_ || !shotAt_) return;
+    if (GameSeconds(GetRuntime()) - *shotAt_ < MaxThrowSeconds) return;
+    GetRuntime().GetLog().Error("balance: {} gave no verdict within {} seconds", CurrentStage(),
+                                MaxThrowSeconds);
+    tallies_[stageIndex_].Add(0, false, MaxThrowSeconds);
+    shotAt_.reset();
+    throwDone_ = true;
+}
+
+// Moving on waits for the end of the frame: the level controller is still inside the state
+// change that ended the throw.
+void BalanceSession::LateUpdate() {
+    if (!throwDone_ || finished_) return;
+    throwDone_ = false;
+    NextThrow();
+}
+
+void BalanceSession::NextThrow() {
+    if (tallies_[stageIndex_].throws >= throwsPerStage_) {
+        Emit(tallies_[stageIndex_].ToJson());
+        if (++stageIndex_ >= stages_.size()) {
+            Finish();
+            return;
+        }
+        PointCatalogueAtCurrentStage();
+    }
+    if (Bowling::LevelController* controller = Controller()) controller->Restart();
+}
+
+void BalanceSession::Finish() {
+    finished_ = true;
+    StageTally total{"all"};
+    const StageTally* hardest = nullptr;
+    const StageTally* easiest = nullptr;
+    for (const StageTally& tally : tallies_) {
+        total.throws += tally.throws;
+        total.cleared += tally.cleared;
+        total.strikes += tally.strikes;
+        if (!hardest || tally.ClearRate() < hardest->ClearRate()) hardest = &tally;
+        if (!easiest || tally.ClearRate() > easiest->ClearRate()) easiest = &tally;
+    }
+    Engine::Json summary = Engine::Json::object();
+    summary["stages"] = tallies_.size();
+    summary["throws"] = total.throws;
+    summary["cleared"] = total.cleared;
+    summary["strikes"] = total.strikes;
+    summary["clearRate"] = std::round(total.ClearRate() * 1000.0) / 1000.0;
+    if (hardest) summary["hardest"] = hardest->stage;
+    if (easiest) summary["easiest"] = easiest->stage;
+    Emit(Engine::Json{{"summary", summary}});
+    GetRuntime().RequestQuit();
+}
+
+void BalanceSession::Emit(const Engine::Json& line) {
+    const std::string text = line.dump();
+    if (sink_) sink_(text);
+    if (report_.is_open()) {
+        report_ << text << '\n';
+        report_.flush();
+    }
+}
+
+}  // namespace Larkspindle

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/resources/Asset.h"
+
+namespace Engine {
+class Log;
+class Resources;
+}  // namespace Engine
+
+namespace Larkspindle {
+
+/// The game's identity on the platform, a designer setting: the application identifier
+/// (attribution, cross-promotion and the store address all use it) and whether the player
+/// allows ad tracking unless the command line says otherwise.
+class ApplicationSettingsAsset : public Engine::Asset {
+  public:
+    static constexpr const char* ResourcePath = "Settings/Application";
+
+    std::string identifier;
+    bool advertisingTrackingAllowed = true;
+
+    static void DescribeFields(auto& fields) {
+        fields.Field("identifier", &ApplicationSettingsAsset::identifier);
+        fields.Field("advertisingTrackingAllowed",
+                     &ApplicationSettingsAsset::advertisingTrackingAllowed);
+    }
+
+    /// The engine's start-up facts with this setting's identifier and tracking switch. Assets
+    /// without the setting (the engine's demos) give the defaults, logged; a setting without an
+    /// identifier throws ResourceError.
+    static Engine::ApplicationSettings Read(Engine::Resources& resources, Engine::Log& log);
+};
+
+}  // namespace Larkspindle
