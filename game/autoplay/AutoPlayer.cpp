@@ -25,10 +25,11 @@ namespace Bowling {
 
 namespace {
 
-// The coarse grid over the whole drag range, then finer 5 x 5 grids around the best drag.
-constexpr int CoarseColumns = 9;
+// A coarse grid over the whole drag range (sideways it must stay fine: a way between two
+// figures can be narrow), then a fine 5 x 5 grid around each of its best few drags.
+constexpr int CoarseColumns = 33;
 constexpr int CoarseRows = 5;
-constexpr int RefineLevels = 3;
+constexpr int RefinedLeaders = 3;
 constexpr int RefineHalfWidth = 2;
 constexpr int MaxPredictedFrames = 1200;
 // Farther than any rolling ball gets: a blocker beyond it is out of the ball's way.
@@ -227,11 +228,17 @@ struct AutoPlayer::ThrowModel {
         const Engine::Time& time = player.GetRuntime().GetTime();
         dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
         tick = time.FixedDeltaTime();
+        Engine::Vector3 low(std::numeric_limits<float>::max());
+        Engine::Vector3 high(std::numeric_limits<float>::lowest());
         for (const Blocker& blocker : blockers) {
             // The ball's centre touches a blocker within its radius of the box.
-            reachedBlockers.push_back(
-                {blocker.bounds.center, blocker.bounds.extents + Engine::Vector3(ballRadius)});
+            const Engine::Bounds reached{blocker.bounds.center,
+                                         blocker.bounds.extents + Engine::Vector3(ballRadius)};
+            reachedBlockers.push_back(reached);
+            low = glm::min(low, reached.Min());
+            high = glm::max(high, reached.Max());
         }
+        if (!blockers.empty()) allBlockers = {(low + high) * 0.5f, (high - low) * 0.5f};
     }
 
     const Engine::AnimationCurve& Travel() const {
@@ -239,6 +246,8 @@ struct AutoPlayer::ThrowModel {
     }
     /// The first blocker the step from `a` to `b` meets, or nullptr.
     const Blocker* BlockerOn(const Engine::Vector3& a, const Engine::Vector3& b) const {
+        // Most steps pass far from every blocker: one box around them all rules those out.
+        if (blockers.empty() || !SegmentMeetsBox(a, b, allBlockers)) return nullptr;
         for (size_t i = 0; i < blockers.size(); ++i) {
             if (SegmentMeetsBox(a, b, reachedBlockers[i])) return &blockers[i];
         }
@@ -251,6 +260,7 @@ struct AutoPlayer::ThrowModel {
     const std::vector<Engine::Vector3>& pins;
     const std::vector<Blocker>& blockers;
     std::vector<Engine::Bounds> reachedBlockers;
+    Engine::Bounds allBlockers;
     std::shared_ptr<const ProjectileSettings> settings;
     const Engine::AnimationCurve* leaderTravel = nullptr;
     Engine::AnimationCurve linearTravel = Engine::AnimationCurve::Linear(0, 0, 1, 1);
@@ -374,28 +384,36 @@ AutoPlayer::Plan AutoPlayer::PlanThrow(const BezieControll& control, const Engin
         if (a.pinsInReach != b.pinsInReach) return a.pinsInReach > b.pinsInReach;
         return a.missDistance < b.missDistance;
     };
-    Plan best = Judge(model, {0.0f, 0.0f}, nullptr);
-    const auto consider = [&](Engine::Vector2 drag) {
-        const Plan plan = Judge(model, drag, nullptr);
-        if (better(plan, best)) best = plan;
+    // The coarse grid's best few, best first; each is refined, so one narrow way found by the
+    // grid is not lost to a broad one that scores a little better at grid resolution.
+    std::vector<Plan> leaders{Judge(model, {0.0f, 0.0f}, nullptr)};
+    const auto rank = [&](const Plan& plan) {
+        const auto at = std::find_if(leaders.begin(), leaders.end(),
+                                     [&](const Plan& leader) { return better(plan, leader); });
+        if (at == leaders.end() && leaders.size() >= RefinedLeaders) return;
+        leaders.insert(at, plan);
+        if (leaders.size() > RefinedLeaders) leaders.pop_back();
     };
     // Up and down drags push the curve forward alike: pulling back covers every shape.
     const float width = control.maxXOffset;
     const float height = control.maxYOffset;
     const Engine::Vector2 cell{2.0f * width / (CoarseColumns - 1), height / (CoarseRows - 1)};
     for (int column = 0; column < CoarseColumns; ++column) {
-        for (int row = 0; row < CoarseRows; ++row) consider({-width + cell.x * column, -cell.y * row});
+        for (int row = 0; row < CoarseRows; ++row) {
+            rank(Judge(model, {-width + cell.x * column, -cell.y * row}, nullptr));
+        }
     }
-    // Each finer grid spans the previous one's spacing around the best drag so far.
-    Engine::Vector2 step = cell / 2.0f;
-    for (int level = 0; level < RefineLevels; ++level) {
-        const Engine::Vector2 centre = best.drag;
+    Plan best = leaders.front();
+    const Engine::Vector2 step = cell / static_cast<float>(2 * RefineHalfWidth + 1);
+    for (const Plan& leader : leaders) {
         for (int i = -RefineHalfWidth; i <= RefineHalfWidth; ++i) {
             for (int j = -RefineHalfWidth; j <= RefineHalfWidth; ++j) {
-                if (i != 0 || j != 0) consider(centre + Engine::Vector2(i * step.x, j * step.y));
+                if (i == 0 && j == 0) continue;
+                const Plan plan =
+                    Judge(model, leader.drag + Engine::Vector2(i * step.x, j * step.y), nullptr);
+                if (better(plan, best)) best = plan;
             }
         }
-        step /= 2.0f * RefineHalfWidth;
     }
     return best;
 }
