@@ -38,6 +38,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     }
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
+    ForgetLookups();
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -45,6 +46,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ForgetLookups();
     if (activeInHierarchy_ && !underConstruction_) ActivateComponent(added);
     return added;
 }

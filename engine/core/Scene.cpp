@@ -35,6 +35,8 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 void Scene::Destroy(Object& target) {
     if (target.destroyRequested_) return;
     target.destroyRequested_ = true;
+    // A component marked for destruction is no longer found by lookups on its object.
+    if (auto* component = dynamic_cast<Component*>(&target)) component->GetGameObject().ForgetLookups();
     pendingDestroy_.emplace_back(&target);
 }
 
@@ -199,6 +201,7 @@ void Scene::DestroyNow(Component& component) {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const auto& owned) { return owned.get() == &component; }),
                list.end());
+    owner.ForgetLookups();
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -214,6 +217,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (GameObject* member : subtree) {
         for (auto& component : member->components_) {
             component->destroyRequested_ = true;
+            member->ForgetLookups();
             if (component->awoken_) component->OnDestroy();
         }
     }
