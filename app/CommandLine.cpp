@@ -1,11 +1,40 @@
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/LaunchOptions.h"
+#include "app/SceneCatalog.h"
 #include "engine/window/WindowEventScript.h"
 
 namespace Larkspindle {
+
+namespace {
+
+// The exit status of every mistake on the command line, whatever the parser's own codes.
+constexpr int UsageError = 2;
+
+// Scene files are "Scenes/<name>.json" under the assets; BuildSettings lists them, it is none.
+std::set<std::string> SceneNames(const std::filesystem::path& assets) {
+    std::set<std::string> names;
+    for (const std::string& name : SceneCatalog::Standard().Names()) names.insert(name);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(assets / "Scenes", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::path& file = it->path();
+        if (file.extension() == ".json" && file.stem() != "BuildSettings") {
+            names.insert(file.stem().string());
+        }
+    }
+    return names;
+}
+
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options) {
     CLI::App cli{"Larkspindle: drag to bend the aim, release, knock the pins over."};
@@ -53,10 +82,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
                  "throw the autoplay at every stage template and report how often each is cleared");
     cli.add_option("--throws", options.balanceThrows, "balancing: throws per stage template")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--geolocation-url", options.geolocationUrl,
+                   "address the country lookup asks (headless runs ask only with it)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // Help ends the run cleanly; every mistake ends it with the same status.
+        return cli.exit(error) == 0 ? 0 : UsageError;
     }
     if (*seedOption) options.seed = seed;
     if (!window.empty()) {
@@ -66,12 +98,27 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         if (std::sscanf(window.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') ||
             w < 64 || h < 64 || w > 8192 || h > 8192) {
             std::fprintf(stderr, "--window: expected WxH, for example 540x960\n");
-            return 2;
+            return UsageError;
         }
         options.windowWidth = w;
         options.windowHeight = h;
     }
     return std::nullopt;
+}
+
+std::optional<int> CheckLaunchOptions(const LaunchOptions& options) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.assetsDir, error)) {
+        std::fprintf(stderr, "--assets: there is no folder '%s' (give the game's assets folder)\n",
+                     options.assetsDir.c_str());
+        return UsageError;
+    }
+    if (options.sceneName.empty()) return std::nullopt;
+    const std::set<std::string> names = SceneNames(options.assetsDir);
+    if (names.contains(options.sceneName)) return std::nullopt;
+    std::fprintf(stderr, "--scene: there is no scene '%s'; the scenes are: %s\n",
+                 options.sceneName.c_str(), fmt::format("{}", fmt::join(names, ", ")).c_str());
+    return UsageError;
 }
 
 }  // namespace Larkspindle

@@ -32,10 +32,18 @@ struct LaunchOptions {
     std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
     bool balance = false;  // throw the autoplay at every stage template and report per stage
     int balanceThrows = 20;  // balancing: throws per stage template
+    // Where the country lookup asks instead of the setting's address. Headless runs ask only
+    // when it is given, so that tests and benchmarks never reach an outside host.
+    std::string geolocationUrl;
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run
 /// (help, bad options), or nothing to go on.
 std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options);
+
+/// Checks what the parsed options name on disk: the assets folder must exist and a --scene
+/// must be a scene of it or of the built-in demos. Prints what is wrong, naming what exists,
+/// and returns the exit code 2; nothing when the run can go on.
+std::optional<int> CheckLaunchOptions(const LaunchOptions& options);
 
 }  // namespace Larkspindle

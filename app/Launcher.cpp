@@ -35,6 +35,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AddUiModules.h"
 #include "engine/window/WindowEventScript.h"
+#include "integration/analytics/GeolocationSettings.h"
 
 namespace Larkspindle {
 
@@ -42,6 +43,7 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
+constexpr const char* GeolocationSettingsPath = "Settings/Geolocation";
 
 void AddTimingModules(Engine::Runtime& runtime, const LaunchOptions& options) {
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
@@ -151,21 +153,69 @@ int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
     return 0;
 }
 
+// A data folder that cannot be written (read-only, on a full disk, or not creatable) still
+// plays: the game says so once and keeps everything in memory. Only a folder it cannot use at
+// all (none known, a file in its place) stops the start.
+std::filesystem::path PrepareDataFolder(const std::string& requested, Engine::Log& log) {
+    std::string folderError;
+    std::filesystem::path dataFolder = Engine::DataFolder::Prepare(requested, folderError);
+    if (dataFolder.empty()) {
+        const auto resolved = Engine::DataFolder::ResolveFromEnvironment(requested);
+        std::error_code ignored;
+        if (resolved.empty() || std::filesystem::exists(resolved, ignored)) {
+            log.Error("{}", folderError);
+            return {};
+        }
+        dataFolder = resolved;
+    }
+    if (const std::string reason = Engine::DataFolder::CheckWritable(dataFolder); !reason.empty()) {
+        log.Error("The data folder {} cannot be written ({}): the game plays on, but progress "
+                  "cannot be saved",
+                  dataFolder.string(), reason);
+    }
+    return dataFolder;
+}
+
+// The country lookup's address as the launch wants it: the option's, or none for an
+// unattended run (headless or frame-limited), which must not reach an outside host by itself.
+void ApplyGeolocationAddress(Engine::Resources& resources, const LaunchOptions& options,
+                             bool unattended) {
+    if (!resources.Exists(GeolocationSettingsPath)) return;
+    if (!options.geolocationUrl.empty()) {
+        resources.Load<Integration::Analytics::GeolocationSettings>(GeolocationSettingsPath)->url =
+            options.geolocationUrl;
+    } else if (unattended) {
+        resources.Load<Integration::Analytics::GeolocationSettings>(GeolocationSettingsPath)->url
+            .clear();
+    }
+}
+
+// Whatever a frame throws ends the run with its message and a failure status, never with an
+// abort: the shutdown still runs, so everything saved so far stays saved.
+int RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOptions& options) {
+    const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
+    try {
+        const int status = useWindow ? windowed.Run() : RunHeadless(runtime, options);
+        return status != 0 ? status : runtime.ExitCode();
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("the game stopped: {}", error.what());
+    } catch (...) {
+        runtime.GetLog().Error("the game stopped on an unknown error");
+    }
+    return 1;
+}
+
 }  // namespace
 
 int Launch(const LaunchOptions& options) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
-    std::string folderError;
     // Balancing restarts levels by the hundred: unless told otherwise it keeps a player's own
     // progress and logs out of it.
     const ScratchFolder scratch(options.balance && options.dataDir.empty());
-    const std::filesystem::path dataFolder = Engine::DataFolder::Prepare(
-        scratch.IsUsed() ? scratch.Path().string() : options.dataDir, folderError);
-    if (dataFolder.empty()) {
-        runtime.GetLog().Error("{}", folderError);
-        return 1;
-    }
+    const std::filesystem::path dataFolder = PrepareDataFolder(
+        scratch.IsUsed() ? scratch.Path().string() : options.dataDir, runtime.GetLog());
+    if (dataFolder.empty()) return 1;
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
     try {
@@ -174,6 +224,8 @@ int Launch(const LaunchOptions& options) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
+    ApplyGeolocationAddress(*runtime.FindModule<Engine::Resources>(), options,
+                            !AllowsOutsideRequests(options, windowed.IsOpen()));
     GameServiceOptions services;
     services.ads = options.ads;
     services.headless = !windowed.IsOpen();
@@ -214,9 +266,13 @@ int Launch(const LaunchOptions& options) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
-    const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
-    const int exitCode = useWindow ? windowed.Run() : RunHeadless(runtime, options);
-    ShutDownGame(runtime);
+    int exitCode = RunLoop(runtime, windowed, options);
+    try {
+        ShutDownGame(runtime);
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("the game stopped while quitting: {}", error.what());
+        exitCode = 1;
+    }
     return exitCode;
 }
 

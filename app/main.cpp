@@ -1,8 +1,20 @@
+#include <cstdio>
+#include <exception>
+
 #include "app/LaunchOptions.h"
 #include "app/Launcher.h"
 
 int main(int argc, char** argv) {
     Larkspindle::LaunchOptions options;
     if (auto exitCode = Larkspindle::ParseCommandLine(argc, argv, options)) return *exitCode;
-    return Larkspindle::Launch(options);
+    if (auto exitCode = Larkspindle::CheckLaunchOptions(options)) return *exitCode;
+    // Nothing may end the game with an abort: whatever escapes is said and ends the run.
+    try {
+        return Larkspindle::Launch(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "larkspindle: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "larkspindle: stopped on an unknown error\n");
+    }
+    return 1;
 }

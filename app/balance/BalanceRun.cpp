@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/AutoplayScreens.h"
 #include "game/level/Generator.h"
 #include "game/level/LevelsContainer.h"
 
@@ -38,8 +39,9 @@ void StartBalance(Engine::Runtime& runtime, const LaunchOptions& options) {
     std::vector<std::string> stages = StageTemplates(*generator->levelsContainer);
     Engine::GameObject& player = scene->CreateGameObject("Balance");
     player.AddComponent<Bowling::AutoPlayer>().skill = options.skill;
+    auto& hands = player.AddComponent<Bowling::AutoplayScreens>();
     player.AddComponent<BalanceSession>().Configure(std::move(stages), options.balanceThrows,
-                                                    *generator, options.reportFile,
+                                                    *generator, hands, options.reportFile,
                                                     [](const std::string& line) {
                                                         std::printf("%s\n", line.c_str());
                                                         std::fflush(stdout);
@@ -48,9 +50,11 @@ void StartBalance(Engine::Runtime& runtime, const LaunchOptions& options) {
 
 int BalanceFrameBudget(const LaunchOptions& options) {
     constexpr long long MostStages = 200;
-    // Every throw may take its whole verdict time-out, and a little more to restart.
+    // Every throw may take its whole verdict time-out, then the overlay that follows it: read,
+    // pressed, the end overlay's step to the next level and an interstitial watched to its end.
+    constexpr double OverlaySeconds = 20.0;
     const long long framesPerThrow =
-        static_cast<long long>((BalanceSession::MaxThrowSeconds + 5.0) * 60.0);
+        static_cast<long long>((BalanceSession::MaxThrowSeconds + OverlaySeconds) * 60.0);
     const long long frames = MostStages * std::max(1, options.balanceThrows) * framesPerThrow;
     return static_cast<int>(std::min<long long>(frames, std::numeric_limits<int>::max()));
 }

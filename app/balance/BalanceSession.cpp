@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/autoplay/AutoplayScreens.h"
 #include "game/level/Generator.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelsContainer.h"
@@ -25,8 +27,8 @@ double GameSeconds(const Engine::Runtime& runtime) {
 }  // namespace
 
 void BalanceSession::Configure(std::vector<std::string> stages, int throwsPerStage,
-                               Bowling::Generator& generator, const std::string& reportFile,
-                               LineSink sink) {
+                               Bowling::Generator& generator, Bowling::AutoplayScreens& hands,
+                               const std::string& reportFile, LineSink sink) {
     stages_ = std::move(stages);
     throwsPerStage_ = std::max(1, throwsPerStage);
     for (const std::string& stage : stages_) tallies_.push_back({stage});
@@ -35,6 +37,9 @@ void BalanceSession::Configure(std::vector<std::string> stages, int throwsPerSta
     catalogue_ = std::make_shared<Bowling::LevelsContainer>();
     generator.levelsContainer = catalogue_;
     PointCatalogueAtCurrentStage();
+    // A balancing throw is one throw: a revive would give the stage a second ball.
+    hands.reviveWhenOffered = false;
+    hands.goOn = [this] { return !finished_; };
 }
 
 void BalanceSession::Awake() {
@@ -56,8 +61,8 @@ Bowling::LevelController* BalanceSession::Controller() {
 
 void BalanceSession::PointCatalogueAtCurrentStage() {
     if (stages_.empty()) return;
-    // The hand-made level and the random pool both hold only this stage, so a player's progress
-    // at any level builds it.
+    // The hand-made level and the random pool both hold only this stage, so the level a restart
+    // rebuilds and the one next level builds are both this stage.
     catalogue_->levels = {Bowling::Level{{CurrentStage()}}};
     catalogue_->allStagesPath = {CurrentStage()};
     catalogue_->randomLevelsInfo = {1, 1};
@@ -87,26 +92,32 @@ void BalanceSession::Update() {
     tallies_[stageIndex_].Add(0, false, MaxThrowSeconds);
     shotAt_.reset();
     throwDone_ = true;
+    timedOut_ = true;
 }
 
-// Moving on waits for the end of the frame: the level controller is still inside the state
+// Booking waits for the end of the frame: the level controller is still inside the state
 // change that ended the throw.
 void BalanceSession::LateUpdate() {
     if (!throwDone_ || finished_) return;
     throwDone_ = false;
-    NextThrow();
+    CloseThrow();
+    // A throw stuck without a verdict brings up no overlay to press: as a last resort the level
+    // is rebuilt the way the dead overlay's restart would.
+    if (std::exchange(timedOut_, false) && !finished_) {
+        if (Bowling::LevelController* controller = Controller()) controller->Restart();
+    }
 }
 
-void BalanceSession::NextThrow() {
-    if (tallies_[stageIndex_].throws >= throwsPerStage_) {
-        Emit(tallies_[stageIndex_].ToJson());
-        if (++stageIndex_ >= stages_.size()) {
-            Finish();
-            return;
-        }
-        PointCatalogueAtCurrentStage();
+// The overlay that follows the throw is pressed by the autoplay's hands once it has been read;
+// by then the catalogue already points at the stage to play next.
+void BalanceSession::CloseThrow() {
+    if (tallies_[stageIndex_].throws < throwsPerStage_) return;
+    Emit(tallies_[stageIndex_].ToJson());
+    if (++stageIndex_ >= stages_.size()) {
+        Finish();
+        return;
     }
-    if (Bowling::LevelController* controller = Controller()) controller->Restart();
+    PointCatalogueAtCurrentStage();
 }
 
 void BalanceSession::Finish() {

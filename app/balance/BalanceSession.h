@@ -13,6 +13,7 @@
 #include "game/level/LevelState.h"
 
 namespace Bowling {
+class AutoplayScreens;
 class Generator;
 class LevelController;
 class LevelsContainer;
@@ -24,7 +25,8 @@ namespace Larkspindle {
 /// Throws the autoplay at every stage template a fixed number of times, each time on a fresh
 /// copy of the stage, and reports per stage how often it was cleared: how a designer sees
 /// which stage is too hard or too easy. Each stage is played as a level of its own through the
-/// real level flow; the session only picks the stage and presses restart.
+/// real level flow and its overlays: the session only points the catalogue at the stage, and
+/// the autoplay's hands press next level after a win and restart after a loss.
 class BalanceSession : public Engine::Component {
   public:
     /// Receives each report line (without its line break).
@@ -33,10 +35,11 @@ class BalanceSession : public Engine::Component {
     /// A throw that has no verdict after this many game seconds counts as not cleared.
     static constexpr double MaxThrowSeconds = 60.0;
 
-    /// Plays `throwsPerStage` throws at each of `stages` through `generator`'s level building;
-    /// lines go to `sink`, and to `reportFile` when set.
+    /// Plays `throwsPerStage` throws at each of `stages` through `generator`'s level building,
+    /// moving on with `hands`; lines go to `sink`, and to `reportFile` when set.
     void Configure(std::vector<std::string> stages, int throwsPerStage,
-                   Bowling::Generator& generator, const std::string& reportFile, LineSink sink);
+                   Bowling::Generator& generator, Bowling::AutoplayScreens& hands,
+                   const std::string& reportFile, LineSink sink);
     /// The stage template being played.
     const std::string& CurrentStage() const { return stages_.at(stageIndex_); }
 
@@ -52,7 +55,8 @@ class BalanceSession : public Engine::Component {
     void OnShot();
     void OnStageVerdict(const Bowling::Stage& stage);
     void OnLevelState(Bowling::LevelState state);
-    void NextThrow();
+    /// Books the throw just ended; after a stage's last throw, reports it and moves on.
+    void CloseThrow();
     void Finish();
     void Emit(const Engine::Json& line);
 
@@ -65,6 +69,7 @@ class BalanceSession : public Engine::Component {
     std::ofstream report_;
     std::optional<double> shotAt_;
     bool throwDone_ = false;
+    bool timedOut_ = false;
     bool finished_ = false;
     Engine::Handle<Bowling::LevelController> controller_;
     std::vector<Engine::Subscription> subscriptions_;

@@ -8,7 +8,7 @@ class CoroutineScheduler;
 namespace Core::Scenes {
 
 /// The "Loading" scene's start-up: starts the held single load of the "Game" scene in a routine
-/// nobody awaits. A failed load is logged and the game stays in "Loading".
+/// nobody awaits. A failed load is logged by the loader, which then ends the run.
 class LoadingSceneIniter final : public BaseSceneIniter {
   public:
     /// Runs the flow. Both outlive the initialiser.

@@ -5,17 +5,21 @@
 #include "engine/scenes/LoadSceneMode.h"
 
 namespace Engine {
+class Runtime;
 class SceneManager;
-}
+}  // namespace Engine
 
 namespace Core::Scenes {
 
 /// Loads scenes for the start-up chain: at once, or over frames with the activation held until
-/// the load is ready.
+/// the load is ready. Every scene it loads is one the game cannot go on without, so a load
+/// that fails (a damaged designer file) ends the run with a failure status instead of leaving
+/// the player on a loading screen for ever.
 class SceneLoader {
   public:
-    /// `scenes` outlives the loader.
-    explicit SceneLoader(Engine::SceneManager& scenes) : scenes_(scenes) {}
+    /// `scenes` and `runtime` outlive the loader.
+    SceneLoader(Engine::SceneManager& scenes, Engine::Runtime& runtime)
+        : scenes_(scenes), runtime_(runtime) {}
 
     /// Replaces the loaded scenes by `name`.
     void LoadScene(const std::string& name);
@@ -26,6 +30,7 @@ class SceneLoader {
 
   private:
     Engine::SceneManager& scenes_;
+    Engine::Runtime& runtime_;
 };
 
 }  // namespace Core::Scenes

@@ -5,8 +5,8 @@
 #include "app/showcase/ShowcaseEventButton.h"
 #include "app/showcase/ShowcaseInstaller.h"
 #include "app/showcase/ShowcaseQuestWindowButton.h"
+#include "app/showcase/ShowcaseResourceWidget.h"
 #include "app/showcase/ShowcaseWalletButton.h"
-#include "app/showcase/ShowcaseWalletView.h"
 #include "engine/di/InstallerRegistry.h"
 #include "engine/resources/TypeRegistry.h"
 #include "library/profile/BaseUserProfileModel.h"
@@ -22,7 +22,7 @@ void RegisterShowcaseTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<ShowcaseQuestWindowButton>("ShowcaseQuestWindowButton");
     registry.RegisterComponent<ShowcaseWalletButton>("ShowcaseWalletButton");
     registry.RegisterComponent<ShowcaseClockButton>("ShowcaseClockButton");
-    registry.RegisterComponent<ShowcaseWalletView>("ShowcaseWalletView");
+    registry.RegisterComponent<ShowcaseResourceWidget>("ShowcaseResourceWidget");
 }
 
 void RegisterShowcaseInstallers(Engine::InstallerRegistry& installers) {

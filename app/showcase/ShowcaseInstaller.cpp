@@ -6,6 +6,8 @@
 #include "app/showcase/ShowcaseQuestHost.h"
 #include "app/showcase/ShowcaseSaver.h"
 #include "engine/di/DiContainer.h"
+#include "game/ui/hud/ResourceWidgetDataProvider.h"
+#include "game/ui/hud/SpriteAtlasesContainer.h"
 #include "library/profile/BaseUserProfileModel.h"
 #include "library/profile/UserProfileInstaller.h"
 #include "library/quests/achievements/IAchievementsService.h"
@@ -23,6 +25,13 @@ void ShowcaseInstaller::InstallBindings(Engine::DiContainer& container) {
             .FromNewComponentOnNewGameObject()
             .AsSingle()
             .NonLazy();
+    }
+    // The wallet's widgets, bound project-wide in the game; a host of its own binds them here.
+    if (!container.HasBinding<Bowling::ResourceWidgetDataProvider>()) {
+        container.Bind<Core::Atlases::SpriteAtlasesContainer>()
+            .FromResource("SpriteAtlasesContainer")
+            .AsSingle();
+        container.Bind<Bowling::ResourceWidgetDataProvider>().AsTransient();
     }
     auto clock =
         std::make_shared<ShowcaseClock>(container.TryResolve<TorvaneCommon::Quest::IUtcClock>());

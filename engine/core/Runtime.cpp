@@ -55,6 +55,7 @@ void Runtime::RunFrame(double unscaledSeconds, double realTime) {
     realClock_ = realTime >= 0.0 ? realTime : realClock_ + std::max(0.0, unscaledSeconds);
     const int ticks = time_.BeginFrame(unscaledSeconds, realClock_);
 
+    for (auto& module : modules_) module->OnFrameBegin();
     for (auto& module : modules_) module->OnInput();
     ForEachScene([](Scene& s) { s.RunPendingStarts(); });
 

@@ -18,9 +18,9 @@ namespace Engine {
 /// One running engine: the clocks, the log, the loaded scenes and the modules (physics,
 /// rendering, input, routines, tweens, ...). Owns all of them; nothing here is global.
 ///
-/// Order of one frame: input; pending starts; physics ticks (FixedUpdate, then the physics
-/// module, which delivers contacts); pending starts; Update; routines; tweens; LateUpdate;
-/// rendering; deferred destruction; frame end.
+/// Order of one frame: frame begin; input; pending starts; physics ticks (FixedUpdate, then the
+/// physics module, which delivers contacts); pending starts; Update; routines; tweens;
+/// LateUpdate; rendering; deferred destruction; frame end.
 class Runtime {
 public:
     Runtime();
@@ -70,9 +70,15 @@ public:
     /// Tells every component that the application is about to quit.
     void SendApplicationQuit();
 
-    /// Asks the main loop to stop after the current frame.
-    void RequestQuit() { quitRequested_ = true; }
+    /// Asks the main loop to stop after the current frame; the run then ends with the highest
+    /// exit code asked for, so a later plain quit never hides a failure.
+    void RequestQuit(int exitCode = 0) {
+        quitRequested_ = true;
+        if (exitCode > exitCode_) exitCode_ = exitCode;
+    }
     bool IsQuitRequested() const { return quitRequested_; }
+    /// The exit code the quit requests asked for (0 when none failed).
+    int ExitCode() const { return exitCode_; }
 
     /// Raised after the components heard of a focus change, for engine services that follow
     /// it (the remote settings refetch when the player comes back).
@@ -98,6 +104,7 @@ private:
     Scene* activeScene_ = nullptr;
     double realClock_ = 0.0;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
 };
 
 template <class M>

@@ -8,7 +8,10 @@ class RuntimeModule {
 public:
     virtual ~RuntimeModule() = default;
 
-    /// First thing in a frame: pointer events, window events, queued main-thread work.
+    /// Before anything else in a frame, input included: for services that must know a frame is
+    /// under way before any of its passes calls into them (the scene manager holds loads).
+    virtual void OnFrameBegin() {}
+    /// First pass of a frame: pointer events, window events, queued main-thread work.
     virtual void OnInput() {}
     /// After components' FixedUpdate, once per physics tick: step the simulation and deliver
     /// contact and trigger calls.

@@ -19,14 +19,23 @@ Log::~Log() {
     if (logger_) logger_->flush();
 }
 
-void Log::OpenFile(const std::filesystem::path& folder) {
+bool Log::OpenFile(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(
-        (folder / "larkspindle.log").string(), /*truncate=*/false);
+    const std::filesystem::path path = folder / "larkspindle.log";
+    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
+    try {
+        file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(),
+                                                                   /*truncate=*/false);
+    } catch (const spdlog::spdlog_ex& error) {
+        Error("cannot write the log file {} ({}); logging to the console only", path.string(),
+              error.what());
+        return false;
+    }
     file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     file->set_level(spdlog::level::debug);
     logger_->sinks().push_back(file);
+    return true;
 }
 
 void Log::SetVerbose(bool verbose) {

@@ -19,8 +19,10 @@ public:
     Log();
     ~Log();
 
-    /// Starts writing to `folder`/larkspindle.log as well.
-    void OpenFile(const std::filesystem::path& folder);
+    /// Starts writing to `folder`/larkspindle.log as well. When the file cannot be opened (a
+    /// read-only folder, a folder in its place) the log says so and stays on the console;
+    /// returns false then.
+    bool OpenFile(const std::filesystem::path& folder);
     /// Turns logging on or off (the log switch of the device settings).
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     /// Shows or hides debug lines on the console (the file always gets them).

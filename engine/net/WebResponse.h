@@ -29,6 +29,9 @@ struct WebResponse {
 
     /// True when the server answered with a status below 400.
     bool IsSuccess() const { return result == WebResult::Success; }
+    /// True for a plain "200 OK" answer, the only one whose body a reader should use: error
+    /// pages, redirects and empty answers all carry bodies that are not the resource.
+    bool IsOk() const { return result == WebResult::Success && statusCode == 200; }
 };
 
 }  // namespace Engine

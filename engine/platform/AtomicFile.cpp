@@ -13,6 +13,9 @@ namespace Engine {
 
 namespace {
 
+constexpr std::string_view TemporaryMark = ".tmp-";
+constexpr std::size_t TemporaryTail = 6;  // the XXXXXX of mkostemp
+
 std::string Describe(std::string_view step, const std::filesystem::path& path, int error) {
     return fmt::format("{} {}: {}", step, path.string(), std::strerror(error));
 }
@@ -43,7 +46,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 std::string AtomicFile::Write(const std::filesystem::path& target, std::string_view content) {
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / (target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern =
+        (folder / (target.filename().string() + std::string(TemporaryMark) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -62,6 +66,24 @@ std::string AtomicFile::Write(const std::filesystem::path& target, std::string_v
     }
     SyncFolder(folder);
     return {};
+}
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& folder, std::string_view ending) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.size() >= TemporaryMark.size() + TemporaryTail
+                                ? name.size() - TemporaryMark.size() - TemporaryTail
+                                : std::string::npos;
+        if (mark == std::string::npos || name.compare(mark, TemporaryMark.size(), TemporaryMark) != 0)
+            continue;
+        if (!std::string_view(name).substr(0, mark).ends_with(ending)) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && std::filesystem::remove(it->path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace Engine

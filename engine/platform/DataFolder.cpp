@@ -1,10 +1,14 @@
 #include "engine/platform/DataFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 
@@ -48,6 +52,17 @@ std::filesystem::path DataFolder::Prepare(std::string_view dataDirOption, std::s
         return {};
     }
     return folder;
+}
+
+std::string DataFolder::CheckWritable(const std::filesystem::path& folder) {
+    const std::string pattern = (folder / ".write-check-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(name.data());
+    return {};
 }
 
 }  // namespace Engine

@@ -20,6 +20,9 @@ class DataFolder {
     static std::filesystem::path ResolveFromEnvironment(std::string_view dataDirOption);
     /// Resolves and creates the folder. Returns it, or an empty path with `error` set.
     static std::filesystem::path Prepare(std::string_view dataDirOption, std::string& error);
+    /// Why nothing can be written into `folder` (read-only, missing, full of entries), or an
+    /// empty string when a file can be created there.
+    static std::string CheckWritable(const std::filesystem::path& folder);
 };
 
 }  // namespace Engine

@@ -1,13 +1,8 @@
 #include "engine/platform/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -16,7 +11,9 @@
 #include <fmt/format.h>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedFile.h"
 #include "engine/resources/Json.h"
+#include "engine/resources/JsonReader.h"
 
 namespace Engine {
 
@@ -25,6 +22,7 @@ namespace {
 constexpr std::string_view TypeString = "string";
 constexpr std::string_view TypeInt = "int";
 constexpr std::string_view TypeFloat = "float";
+constexpr std::size_t MaxLoggedEntryBytes = 4096;
 
 // Floats go through their shortest decimal form so that 0.1f is written as 0.1, not as the
 // double 0.10000000149011612, and reads back as the very same float.
@@ -94,30 +92,17 @@ bool IsFiniteFloat(const Json& value) {
     return value.is_number() && std::isfinite(value.get<float>());
 }
 
-// Returns the reason when the file cannot be read as a whole.
-std::string ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fmt::format("cannot open it: {}", std::strerror(errno));
-    char buffer[16 * 1024];
-    std::string failure;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failure = fmt::format("cannot read it: {}", std::strerror(errno));
-            break;
-        }
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return failure;
+// Keys come from the file: quoted in messages only when they are short.
+std::string Quoted(std::string_view key) {
+    return JsonReader::Describe(Json(std::string(key)));
 }
 
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder, Log& log)
     : file_(std::move(folder) / FileName), log_(log) {
+    // A save cut short by a kill leaves its temporary file beside the whole old one.
+    AtomicFile::RemoveLeftovers(file_.parent_path(), FileName);
     Load();
 }
 
@@ -186,6 +171,11 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
     Put(key, value);
 }
 
+bool PreferenceStore::HoldsString(std::string_view key) const {
+    const Value* value = Find(key);
+    return value && std::holds_alternative<std::string>(*value);
+}
+
 bool PreferenceStore::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }
@@ -209,30 +199,53 @@ bool PreferenceStore::Save() {
     if (!dirty_) return true;
     std::error_code folderError;
     std::filesystem::create_directories(file_.parent_path(), folderError);
+    // Entries that could not be kept aside at load are tried again, and until then written
+    // back as they were, so that nothing of the player's is dropped.
+    if (!unreadable_.empty()) {
+        if (const std::string aside = WriteAside(unreadable_); !aside.empty()) {
+            log_.Info("Unreadable preferences kept as {}", aside);
+            unreadable_ = Json::object();
+        }
+    }
     const std::string failure = AtomicFile::Write(file_, Serialize());
     if (!failure.empty()) {
-        log_.Error("Preferences not saved: {}", failure);
+        // Said once, clearly: every change of the progress would repeat it otherwise.
+        if (!saveFailing_) {
+            log_.Error("Preferences not saved: {}; the game goes on and tries again at the next "
+                       "change",
+                       failure);
+        } else {
+            log_.Debug("Preferences still not saved: {}", failure);
+        }
+        saveFailing_ = true;
         return false;
     }
+    if (saveFailing_) log_.Info("Preferences saved again in {}", file_.string());
+    saveFailing_ = false;
     dirty_ = false;
     return true;
 }
 
+Json PreferenceStore::Member(const Value& value) {
+    Json member = Json::object();
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        member["type"] = TypeString;
+        member["value"] = *text;
+    } else if (const auto* integer = std::get_if<int>(&value)) {
+        member["type"] = TypeInt;
+        member["value"] = *integer;
+    } else {
+        member["type"] = TypeFloat;
+        member["value"] = ShortestDecimal(std::get<float>(value));
+    }
+    return member;
+}
+
 std::string PreferenceStore::Serialize() const {
     Json document = Json::object();
-    for (const Entry& entry : entries_) {
-        Json member = Json::object();
-        if (const auto* text = std::get_if<std::string>(&entry.value)) {
-            member["type"] = TypeString;
-            member["value"] = *text;
-        } else if (const auto* integer = std::get_if<int>(&entry.value)) {
-            member["type"] = TypeInt;
-            member["value"] = *integer;
-        } else {
-            member["type"] = TypeFloat;
-            member["value"] = ShortestDecimal(std::get<float>(entry.value));
-        }
-        document[entry.key] = std::move(member);
+    for (const Entry& entry : entries_) document[entry.key] = Member(entry.value);
+    for (const auto& [key, member] : unreadable_.items()) {
+        if (!index_.contains(key)) document[key] = member;
     }
     return document.dump(2) + "\n";
 }
@@ -241,53 +254,89 @@ void PreferenceStore::Load() {
     std::error_code error;
     if (!std::filesystem::exists(file_, error) && !error) return;
     std::string text;
-    if (const std::string failure = ReadWholeFile(file_, text); !failure.empty()) {
+    if (const std::string failure = BoundedFile::Read(file_, MaxFileBytes, text);
+        !failure.empty()) {
         SetAside(failure);
         return;
     }
-    std::string problem;
-    if (!ParseInto(text, problem)) {
-        entries_.clear();
-        index_.clear();
-        SetAside(problem);
-    }
-    dirty_ = false;
-}
-
-bool PreferenceStore::ParseInto(const std::string& text, std::string& problem) {
     Json document;
     try {
-        document = Json::parse(text);
-    } catch (const Json::exception& parseError) {
-        problem = parseError.what();
-        return false;
+        document = JsonReader::Parse(text, JsonLimits{MaxDepth, MaxFileBytes, true});
+    } catch (const JsonReadError& parseError) {
+        SetAside(parseError.what());
+        return;
     }
     if (!document.is_object()) {
-        problem = "the file does not hold a JSON object";
+        SetAside("the file does not hold a JSON object");
+        return;
+    }
+    std::string problems;
+    for (const auto& [key, member] : document.items()) {
+        const std::string problem = ReadEntry(key, member);
+        if (problem.empty()) continue;
+        unreadable_[key] = member;
+        problems += (problems.empty() ? "" : "; ") + problem;
+    }
+    dirty_ = false;
+    if (unreadable_.empty()) return;
+    const std::string aside = WriteAside(unreadable_);
+    if (aside.empty()) {
+        log_.Error("Preferences in {}: {}; they could not be kept aside and stay in the file",
+                   file_.string(), problems);
+        return;
+    }
+    log_.Error("Preferences in {}: {}; kept as {}, the other preferences are kept", file_.string(),
+               problems, aside);
+    unreadable_ = Json::object();
+    dirty_ = true;
+    Save();
+}
+
+std::string PreferenceStore::ReadEntry(const std::string& key, const Json& member) {
+    const Json* type = member.is_object() && member.contains("type") ? &member["type"] : nullptr;
+    const Json* value = member.is_object() && member.contains("value") ? &member["value"] : nullptr;
+    if (!type || !value || !type->is_string()) {
+        return fmt::format("{} lacks a type or a value", Quoted(key));
+    }
+    const std::string& kind = type->get_ref<const std::string&>();
+    if (kind == TypeString && value->is_string()) {
+        Put(key, value->get<std::string>());
+    } else if (kind == TypeInt && FitsInt(*value)) {
+        Put(key, static_cast<int>(value->get<std::int64_t>()));
+    } else if (kind == TypeFloat && IsFiniteFloat(*value)) {
+        Put(key, value->get<float>());
+    } else {
+        return fmt::format("{} holds no valid {} value", Quoted(key), Quoted(kind));
+    }
+    return {};
+}
+
+bool PreferenceStore::KeepAside(std::string_view key, std::string_view reason) {
+    const Value* value = Find(key);
+    if (!value) return false;
+    Json entry = Json::object();
+    entry[std::string(key)] = Member(*value);
+    const std::string aside = WriteAside(entry);
+    if (aside.empty()) {
+        // The log is then the only copy: it keeps the entry, up to a length a log line can take.
+        std::string kept = entry.dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (kept.size() > MaxLoggedEntryBytes) kept = kept.substr(0, MaxLoggedEntryBytes) + "...";
+        log_.Error("Preference {} is unreadable ({}) and could not be kept aside; it held {}",
+                   Quoted(key), reason, kept);
         return false;
     }
-    for (const auto& [key, member] : document.items()) {
-        const Json* type =
-            member.is_object() && member.contains("type") ? &member["type"] : nullptr;
-        const Json* value =
-            member.is_object() && member.contains("value") ? &member["value"] : nullptr;
-        if (!type || !value || !type->is_string()) {
-            problem = fmt::format("\"{}\" lacks a type or a value", key);
-            return false;
-        }
-        const std::string& kind = type->get_ref<const std::string&>();
-        if (kind == TypeString && value->is_string()) {
-            Put(key, value->get<std::string>());
-        } else if (kind == TypeInt && FitsInt(*value)) {
-            Put(key, static_cast<int>(value->get<std::int64_t>()));
-        } else if (kind == TypeFloat && IsFiniteFloat(*value)) {
-            Put(key, value->get<float>());
-        } else {
-            problem = fmt::format("\"{}\" holds no valid {} value", key, kind);
-            return false;
-        }
-    }
+    log_.Error("Preference {} is unreadable ({}); kept as {}", Quoted(key), reason, aside);
     return true;
+}
+
+std::string PreferenceStore::WriteAside(const Json& entries) {
+    const std::filesystem::path aside = FreeAsideName(file_);
+    const std::string failure = AtomicFile::Write(aside, entries.dump(2) + "\n");
+    if (!failure.empty()) {
+        log_.Debug("Preferences not kept aside: {}", failure);
+        return {};
+    }
+    return aside.filename().string();
 }
 
 void PreferenceStore::SetAside(const std::string& problem) {

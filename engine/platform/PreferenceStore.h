@@ -8,6 +8,7 @@
 
 #include "engine/core/RuntimeModule.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Json.h"
 
 namespace Engine {
 
@@ -19,10 +20,15 @@ namespace Engine {
 /// shutdown, which saves whatever is still unsaved. Saving replaces the file atomically.
 ///
 /// A file that cannot be read or parsed is moved aside to "prefs.json.broken-<UTC time>" (so a
-/// player's data can still be rescued by hand) and the store starts empty.
+/// player's data can still be rescued by hand) and the store starts empty. An entry that cannot
+/// be read goes alone to such a file, in the same form; the other entries are kept.
 class PreferenceStore : public RuntimeModule {
   public:
     static constexpr std::string_view FileName = "prefs.json";
+    /// Largest file read; a larger one is kept aside unread.
+    static constexpr std::size_t MaxFileBytes = 16u * 1024u * 1024u;
+    /// Deepest nesting read (the store itself writes 2 levels).
+    static constexpr std::size_t MaxDepth = 16;
 
     /// Loads `folder`/prefs.json; `log` must outlive the store (the Runtime's log does).
     PreferenceStore(std::filesystem::path folder, Log& log);
@@ -46,12 +52,19 @@ class PreferenceStore : public RuntimeModule {
     /// Stores a finite float (JSON has no NaN or infinity: those are refused and logged).
     void SetFloat(std::string_view key, float value);
 
+    /// True when `key` holds a string.
+    bool HoldsString(std::string_view key) const;
     /// True when `key` holds a value of any type.
     bool HasKey(std::string_view key) const;
     /// Removes `key`; setting it again puts it at the end of the file.
     void DeleteKey(std::string_view key);
     /// Removes every key.
     void DeleteAll();
+
+    /// Copies the entry under `key` as it stands to a "prefs.json.broken-<UTC time>" file of its
+    /// own, for a reader that found its value unusable; logs it with `reason`. Returns false
+    /// (and logs) when there is no such entry or the copy could not be written.
+    bool KeepAside(std::string_view key, std::string_view reason);
 
     /// Writes unsaved changes to disk now. Returns false (and logs why) when the file could not
     /// be replaced; the old file then stays as it was and the changes stay pending.
@@ -76,15 +89,20 @@ class PreferenceStore : public RuntimeModule {
     bool IsStorableKey(std::string_view key) const;
     void Put(std::string_view key, Value value);
     void Load();
-    bool ParseInto(const std::string& text, std::string& problem);
+    std::string ReadEntry(const std::string& key, const Json& member);
     void SetAside(const std::string& problem);
+    std::string WriteAside(const Json& entries);
+    static Json Member(const Value& value);
     std::string Serialize() const;
 
     std::filesystem::path file_;
     Log& log_;
     std::list<Entry> entries_;  // file order
     std::unordered_map<std::string, std::list<Entry>::iterator, KeyHash, std::equal_to<>> index_;
+    // Entries of the file that could not be read nor kept aside yet.
+    Json unreadable_ = Json::object();
     bool dirty_ = false;
+    bool saveFailing_ = false;
 };
 
 }  // namespace Engine

@@ -1,11 +1,13 @@
 #include "engine/resources/Resources.h"
 
-#include <fstream>
-#include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/BoundedFile.h"
 #include "engine/resources/CloneMap.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/resources/CoreTypes.h"
 #include "engine/resources/TemplateBuilder.h"
 
@@ -63,20 +65,30 @@ Resources::Resources(Runtime& runtime, std::filesystem::path root)
     RegisterCoreTypes(registry_);
 }
 
+// Resource paths and file references come from designer files and the command line: they
+// stay inside the assets folder whatever they contain.
+bool Resources::IsInsideAssets(std::string_view relative) {
+    if (relative.empty() || relative.front() == '/' || relative.find('\\') != relative.npos ||
+        relative.find('\0') != relative.npos) {
+        return false;
+    }
+    for (const auto& part : std::filesystem::path(relative)) {
+        if (part == ".." || part == "." || part.empty()) return false;
+    }
+    return true;
+}
+
+std::filesystem::path Resources::InsideRoot(const std::string& relative, const char* what) const {
+    if (!IsInsideAssets(relative)) throw ResourceError(fmt::format("invalid {} '{}'", what, relative));
+    return root_ / relative;
+}
+
 std::filesystem::path Resources::FileOf(const std::string& path) const {
-    // Resource paths come from designer files and the command line: keep them inside the assets
-    // folder whatever they contain.
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
-        path.find('\0') != std::string::npos) {
-        throw ResourceError("invalid resource path '" + path + "'");
-    }
-    std::filesystem::path relative(path);
-    for (const auto& part : relative) {
-        if (part == ".." || part == "." || part.empty()) {
-            throw ResourceError("invalid resource path '" + path + "'");
-        }
-    }
-    return root_ / (path + ".json");
+    return InsideRoot(path, "resource path").concat(".json");
+}
+
+std::filesystem::path Resources::AssetFile(const std::string& relativeFile) const {
+    return InsideRoot(relativeFile, "asset file reference");
 }
 
 bool Resources::Exists(const std::string& path) const {
@@ -90,13 +102,18 @@ bool Resources::Exists(const std::string& path) const {
 
 Json Resources::ReadJson(const std::string& path) const {
     const std::filesystem::path file = FileOf(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ResourceError(path + ".json: file not found in " + root_.string());
-    std::stringstream text;
-    text << in.rdbuf();
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
+        throw ResourceError(path + ".json: file not found in " + root_.string());
+    }
+    std::string text;
+    if (const std::string failure = BoundedFile::Read(file, JsonLimits{}.maxBytes, text);
+        !failure.empty()) {
+        throw ResourceError(path + ".json: " + failure);
+    }
     try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& error) {
+        return JsonReader::Parse(text);
+    } catch (const JsonReadError& error) {
         throw ResourceError(path + ".json: malformed JSON: " + error.what());
     }
 }
@@ -130,6 +147,11 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {
                 throw ResourceError(fileName + ": " + typeName + ": field '" + key +
                                     "': " + error.what());
             }
+        }
+        try {
+            asset->CheckLoaded();
+        } catch (const ResourceError& error) {
+            throw ResourceError(fileName + ": " + typeName + ": " + error.what());
         }
     } catch (...) {
         assets_.erase(path);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -37,6 +38,12 @@ class Resources : public RuntimeModule {
     const std::filesystem::path& GetRoot() const { return root_; }
     Runtime& GetRuntime() const { return runtime_; }
 
+    /// True when `relative` names something inside the assets folder: not empty, not absolute,
+    /// no "." or ".." step, no backslash or NUL.
+    static bool IsInsideAssets(std::string_view relative);
+    /// The file a designer file refers to by its path relative to the assets folder ("UI/coin.png");
+    /// throws ResourceError when the reference would lead outside the assets folder.
+    std::filesystem::path AssetFile(const std::string& relativeFile) const;
     /// True when a file exists for `path` ("Scenes/Game").
     bool Exists(const std::string& path) const;
     /// Reads the JSON file of `path`; throws ResourceError when missing or malformed.
@@ -102,6 +109,7 @@ class Resources : public RuntimeModule {
             throw ResourceError(path + ".json: the root lacks the requested component");
         }
     }
+    std::filesystem::path InsideRoot(const std::string& relative, const char* what) const;
     std::filesystem::path FileOf(const std::string& path) const;
     void CheckNode(const Json& node, const std::string& fileName, const std::string& parentPath);
     void CheckInstanceNode(const Json& node, const std::string& fileName,

@@ -238,14 +238,17 @@ void SceneManager::StepOperation(SceneLoadOperation& operation) {
     operation.Completed.Invoke(operation);
 }
 
-void SceneManager::OnInput() {
-    inFrame_ = true;
-    // Operations started meanwhile take their first step in the next frame.
+void SceneManager::OnFrameBegin() {
+    // No pass runs yet, so an activation may replace scenes at once. Operations started
+    // meanwhile take their first step in the next frame.
     const std::vector<std::shared_ptr<SceneLoadOperation>> current = operations_;
     for (const auto& operation : current) {
         if (!operation->done_) StepOperation(*operation);
     }
     std::erase_if(operations_, [](const auto& operation) { return operation->done_; });
+    // Marked before the input pass: handlers of pointer, window and main-thread events run
+    // inside the frame like every later pass.
+    inFrame_ = true;
 }
 
 void SceneManager::OnFrameEnd() {

@@ -25,8 +25,11 @@ class Resources;
 /// file, from a builder registered in code. Its objects are built, its DI context installed
 /// (when the runtime has a ProjectContext) and its components injected before anything wakes.
 ///
-/// Loads requested while a frame runs or while another scene is being set up are carried out at
-/// the end of that frame (or of that set-up), never in the middle of the frame's passes.
+/// Loads and unloads requested while a frame runs (from its first input event on: a click
+/// handler may ask for one while the event system still calls the other handlers of the same
+/// click) or while another scene is being set up are carried out at the end of that frame (or
+/// of that set-up), never in the middle of the frame's passes. Asynchronous loads take their
+/// steps at the start of a frame, before any pass.
 class SceneManager : public RuntimeModule {
   public:
     /// Builds a code-made scene's objects.
@@ -66,7 +69,7 @@ class SceneManager : public RuntimeModule {
     /// Raised after a scene was loaded, set up and woken.
     Event<Scene&, LoadSceneMode> SceneLoaded;
 
-    void OnInput() override;
+    void OnFrameBegin() override;
     void OnFrameEnd() override;
 
   private:

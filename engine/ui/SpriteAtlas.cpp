@@ -9,6 +9,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace Engine {
 
@@ -75,6 +76,14 @@ std::shared_ptr<const Sprite> SpriteAtlas::Build(const Entry& entry) const {
     sprite->shape = entry.shape;
     sprite->color = entry.color;
     if (!entry.file.empty()) {
+        // An edited atlas must not make the game read files outside its assets.
+        if (!Resources::IsInsideAssets(entry.file)) {
+            if (log_) {
+                log_->Error("Sprite '{}': image '{}' is not inside the assets folder", entry.name,
+                            entry.file);
+            }
+            return MakePlaceholder(entry.name);
+        }
         const std::filesystem::path path = std::filesystem::path(AssetsRoot()) / entry.file;
         if (std::shared_ptr<ImageData> image = ReadImageFile(path.string())) {
             sprite->width = static_cast<float>(image->width);

@@ -6,6 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -26,6 +31,23 @@ bool HasDisplay() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 #else
     return true;
+#endif
+}
+
+// Sanitizer builds only: the GL driver is unloaded when the last context goes, before the leak
+// report is written, and its frames then read "<unknown module>". Keeping every library that
+// is loaded now (the driver, D-Bus) loaded lets the report name them, and the suppression file
+// of the asan preset match them.
+void KeepLibrariesLoadedForLeakReports() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) -> int {
+            if (info->dlpi_name && *info->dlpi_name) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 #endif
 }
 
@@ -72,6 +94,7 @@ std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         return nullptr;
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);  // may be refused; the frame cap still holds
+    KeepLibrariesLoadedForLeakReports();
     return window;
 }
 

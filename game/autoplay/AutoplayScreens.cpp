@@ -109,7 +109,8 @@ void AutoplayScreens::LookAtDead() {
         if (!Pressable(dead.continueByAdsButton)) return;
         FinishRevive(false);
     }
-    const bool canRevive = !revivedThisAttempt_ && Pressable(dead.continueByAdsButton);
+    const bool canRevive =
+        reviveWhenOffered && !revivedThisAttempt_ && Pressable(dead.continueByAdsButton);
     if (!canRevive && !Pressable(dead.restartButton)) {
         seenFrames_ = 0;
         return;

@@ -18,13 +18,16 @@ class LevelController;
 
 /// The unattended player's hands on the overlays: it waits for the screen it needs and taps
 /// its buttons with the pointer events a finger makes. On the end overlay it presses next
-/// level; on the dead overlay it revives once per attempt when the revive button is offered,
-/// and restarts otherwise. An ad it watches to the end and then closes. Before each press that would start a new attempt it asks whether to
-/// go on, so a run can stop after its planned attempts.
+/// level; on the dead overlay it revives once per attempt when the revive button is offered
+/// (unless told never to), and restarts otherwise. An ad it watches to the end and then
+/// closes. Before each press that would start a new attempt it asks whether to go on, so a run
+/// can stop after its planned attempts.
 class AutoplayScreens : public Engine::Component {
   public:
     /// Frames to look at an overlay before pressing (a person reads it first).
     int readFrames = 45;
+    /// Whether an offered revive is taken (once per attempt); false always presses restart.
+    bool reviveWhenOffered = true;
 
     /// Asked before a press that ends the attempt (next level, restart): false stops pressing.
     std::function<bool()> goOn;

@@ -13,7 +13,9 @@ class Random;
 namespace Bowling {
 
 /// The level catalogue: the hand-made levels in play order and the pool of stages that every
-/// later level is drawn from. Designer content, trusted as it stands.
+/// later level is drawn from. Checked when it loads: a catalogue the game could not play
+/// (no levels, an empty level, a size range the pool cannot fill, a stage path outside the
+/// assets folder) is refused with the field and the reason.
 class LevelsContainer : public Engine::Asset {
   public:
     std::vector<Level> levels;
@@ -28,6 +30,9 @@ class LevelsContainer : public Engine::Asset {
     std::vector<std::string> GetRandomLevel(Engine::Random& random) const;
     /// One stage path of the pool, chosen uniformly.
     const std::string& GetRandomStage(Engine::Random& random) const;
+
+    /// Throws Engine::ResourceError naming the first field the game could not play.
+    void CheckLoaded() const override;
 
     static void DescribeFields(auto& fields) {
         fields.Field("levels", &LevelsContainer::levels);

@@ -1,10 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "engine/events/Event.h"
-#include "engine/resources/Json.h"
 
 namespace Bowling {
 
@@ -17,9 +18,17 @@ class PlayerProgress {
     PlayerProgress();
     PlayerProgress(const PlayerProgress&) = delete;
     PlayerProgress& operator=(const PlayerProgress&) = delete;
-    /// A record read from its stored JSON; members missing there keep the new record's values.
-    /// Throws nlohmann::json::exception when `json` is not a JSON object of the record.
-    static std::unique_ptr<PlayerProgress> FromJson(const std::string& json);
+    /// Highest level index: the level numbers shown (index + 2 at most) must still fit.
+    static constexpr int MaxLevel = std::numeric_limits<int>::max() - 2;
+    /// Longest country name kept, in bytes.
+    static constexpr std::size_t MaxCountryBytes = 128;
+
+    /// A record read from its stored JSON. Whatever cannot be read (the whole text when it is
+    /// not a JSON object; a member of the wrong kind or out of range) keeps the new record's
+    /// value and is described in `problems`, which stays empty for a sound text. A negative
+    /// level index reads as 0.
+    static std::unique_ptr<PlayerProgress> FromJson(const std::string& json,
+                                                    std::string& problems);
     /// The stored form: the saved members only, in declaration order, without whitespace.
     std::string ToJson() const;
 
@@ -31,9 +40,9 @@ class PlayerProgress {
     int NextLevelForView() const { return _currentlevel + 2; }
     int CurrentStepNumber() const { return _currentStepNumber; }
     int CurrentStepNumberView() const {
-        return _currentStepNumber == -1 ? -1 : _currentStepNumber + 1;
+        return _currentStepNumber == -1 ? -1 : SaturatingAdd(_currentStepNumber, 1);
     }
-    int AbsoluteLevel() const { return _absoluteLevelAddon + _storedAbsoluteLevel; }
+    int AbsoluteLevel() const { return SaturatingAdd(_absoluteLevelAddon, _storedAbsoluteLevel); }
     bool VibroDisabled() const { return _vibroDisabled != 0; }
     void SetVibroDisabled(bool disabled);
     int Coins() const { return _coinsCount; }
@@ -73,6 +82,9 @@ class PlayerProgress {
 
     /// Whole minutes since 1970-01-01 UTC, now.
     static std::int64_t CurrentUtcMinutes();
+
+    /// a + b, stopping at the 32-bit limits instead of wrapping round.
+    static int SaturatingAdd(int a, int b);
 
   private:
     void Announce() { OnLevelChanged.Invoke(); }

@@ -20,13 +20,16 @@ class PlayerProgressContainer {
     /// `store` must outlive the container.
     explicit PlayerProgressContainer(Engine::PreferenceStore& store) : store_(store) {}
 
-    /// The live record, loaded on first use. A stored text that is not the record's JSON makes
-    /// the load throw (nothing is stored that this game did not write).
+    /// The live record, loaded on first use. A stored value that is not the record (not a text,
+    /// not its JSON, members of the wrong kind or range) is kept aside in the preference
+    /// store's aside file and logged; the record keeps every member that could be read.
     PlayerProgress& Progress();
     /// Writes the record under "Progress" and flushes the store.
     void Save();
 
   private:
+    std::unique_ptr<PlayerProgress> Load();
+
     Engine::PreferenceStore& store_;
     std::unique_ptr<PlayerProgress> _progress;
     Engine::Subscription saveOnChange_;

@@ -1,6 +1,5 @@
 #include "integration/analytics/AnalyticData.h"
 
-#include <cctype>
 #include <cmath>
 #include <ctime>
 
@@ -9,6 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "engine/resources/Json.h"
+#include "engine/resources/JsonReader.h"
+#include "engine/text/TextCase.h"
 #include "game/level/PlayerProgressContainer.h"
 
 namespace Integration::Analytics {
@@ -89,18 +90,59 @@ void AnalyticData::OnApplicationQuit() {
 void AnalyticData::StartCountryLookup() {
     auto* web = GetRuntime().FindModule<Engine::WebClient>();
     if (!web || geolocationUrl_.empty()) return;
+    Engine::WebRequest request;
+    request.url = geolocationUrl_;
+    request.timeoutSeconds = 3.0;
+    request.maxBodyBytes = MaxCountryAnswerBytes;
     Engine::Handle<AnalyticData> self = this;  // the scene may be gone when the answer comes
-    web->Get(geolocationUrl_, 3.0, [self](const Engine::WebResponse& response) {
+    web->Send(std::move(request), [self](const Engine::WebResponse& response) {
         AnalyticData* data = self.Get();
-        if (!data || response.result == Engine::WebResult::ConnectionError) return;
-        const Engine::Json answer = Engine::Json::parse(response.body, nullptr, false);
-        if (!answer.is_object() || !answer.contains("country") || !answer["country"].is_string()) {
-            return;  // an unreadable answer keeps the stored country
+        if (!data) return;
+        std::string country;
+        if (const std::string problem = ReadCountryAnswer(response, country); !problem.empty()) {
+            data->GetRuntime().GetLog().Info("Country lookup: {}; the stored country stays",
+                                             problem);
+            return;
         }
-        std::string country = answer["country"].get<std::string>();
-        for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         data->Progress().SetCountry(country);
     });
+}
+
+std::string AnalyticData::ReadCountryAnswer(const Engine::WebResponse& response,
+                                            std::string& country) {
+    if (response.result == Engine::WebResult::ConnectionError) return response.error;
+    // An error page or a redirect body is never a country, whatever it holds.
+    if (!response.IsOk()) {
+        return fmt::format("the service answered HTTP {} {}", response.statusCode,
+                           response.statusText.substr(0, 60));
+    }
+    Engine::Json answer;
+    try {
+        answer = Engine::JsonReader::Parse(response.body,
+                                           Engine::JsonLimits{MaxAnswerDepth, MaxCountryAnswerBytes});
+    } catch (const Engine::JsonReadError& error) {
+        return fmt::format("unreadable answer: {}", error.what());
+    }
+    if (!answer.is_object()) return "the answer is not a JSON object";
+    const auto text = [&answer](const char* key) -> const Engine::Json* {
+        const auto it = answer.find(key);
+        return it == answer.end() ? nullptr : &*it;
+    };
+    const Engine::Json* name = text("country");
+    if (!name || !name->is_string() || name->get_ref<const std::string&>().empty()) {
+        return "the answer has no country name";
+    }
+    if (name->get_ref<const std::string&>().size() > Bowling::PlayerProgress::MaxCountryBytes) {
+        return fmt::format("the country name is {}, too long",
+                           Engine::JsonReader::Describe(*name));
+    }
+    if (const Engine::Json* code = text("countryCode");
+        code && (!code->is_string() || code->get_ref<const std::string&>().size() > MaxCodeBytes)) {
+        return fmt::format("the country code is {}, not a short text",
+                           Engine::JsonReader::Describe(*code));
+    }
+    country = Engine::TextCase::ToLower(name->get_ref<const std::string&>());
+    return {};
 }
 
 int AnalyticData::Level() const {

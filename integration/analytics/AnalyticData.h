@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,10 @@
 #include "integration/analytics/events/RewardedShow.h"
 #include "integration/analytics/events/SessionEnd.h"
 #include "integration/analytics/events/SessionStart.h"
+
+namespace Engine {
+struct WebResponse;
+}
 
 namespace Bowling {
 class PlayerProgressContainer;
@@ -73,6 +78,17 @@ class AnalyticData : public Engine::Component {
     std::string OpenDay() const;
     /// Minutes between the last pause and this session's start, rounded up to a multiple of 5.
     int TimeAfterLastSession() const;
+
+    /// Largest geolocation answer read; the service's answer is well under a kilobyte.
+    static constexpr std::size_t MaxCountryAnswerBytes = 64u * 1024u;
+    /// Deepest nesting of a geolocation answer read.
+    static constexpr std::size_t MaxAnswerDepth = 16;
+    /// Longest country code accepted.
+    static constexpr std::size_t MaxCodeBytes = 16;
+    /// Checks a geolocation answer: only a 200 answer whose JSON object holds a text "country"
+    /// of bounded length (and, if any, a short text "countryCode") is used. Sets `country` to
+    /// the lower-cased name and returns an empty string, or returns why the answer is refused.
+    static std::string ReadCountryAnswer(const Engine::WebResponse& response, std::string& country);
 
     /// Replaces the wall clock (tests drive the five-minute rule with it).
     void SetClock(Clock clock) { clock_ = std::move(clock); }

@@ -1,14 +1,14 @@
 #include "library/save/DataContainer.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fmt/chrono.h>
 
 #include "engine/log/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedFile.h"
+#include "library/save/SaveFileReader.h"
 #include "library/save/SaveFormatError.h"
 
 namespace TorvaneCommon::SaveSystem {
@@ -16,19 +16,6 @@ namespace TorvaneCommon::SaveSystem {
 namespace {
 
 constexpr std::string_view SaveFolderName = "Saves";
-
-// Reads the whole file; returns the reason when it cannot.
-std::string ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return "it is not a regular file";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "it cannot be opened";
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return "it cannot be read";
-    text = std::move(content).str();
-    return {};
-}
 
 // A name beside `file` that nothing uses yet, marked with the time it was put aside.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
@@ -46,7 +33,14 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 }  // namespace
 
 DataContainer::DataContainer(std::filesystem::path persistentDataFolder, Engine::Log& log)
-    : persistentDataFolder_(std::move(persistentDataFolder)), log_(log) {}
+    : persistentDataFolder_(std::move(persistentDataFolder)), log_(log) {
+    // A save cut short by a kill leaves its temporary file beside the whole old one.
+    const int removed = Engine::AtomicFile::RemoveLeftovers(SaveLocation(), FileExtension);
+    if (removed > 0) {
+        log_.Info("Removed {} temporary file(s) of an interrupted save in {}", removed,
+                  SaveLocation().string());
+    }
+}
 
 std::filesystem::path DataContainer::SaveLocation() const {
     return persistentDataFolder_ / SaveFolderName;
@@ -68,7 +62,26 @@ const DataContainer::Entry* DataContainer::Find(std::type_index type) const {
 }
 
 void DataContainer::Save() {
-    for (const Entry& entry : registeredSaveable_) SaveContainer(*entry.instance);
+    for (Entry& entry : registeredSaveable_) {
+        if (entry.unreadableFile && !MoveAsideBeforeSave(entry)) continue;
+        SaveContainer(*entry.instance);
+    }
+}
+
+bool DataContainer::MoveAsideBeforeSave(Entry& entry) {
+    const std::filesystem::path path = GetContainerPath(*entry.instance);
+    const std::filesystem::path aside = FreeAsideName(path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    std::error_code ignored;
+    if (error && std::filesystem::symlink_status(path, ignored).type() !=
+                     std::filesystem::file_type::not_found) {
+        log_.Debug("{} still cannot be moved aside; not saved", path.string());
+        return false;
+    }
+    entry.unreadableFile = false;
+    log_.Info("{} kept as {}", path.string(), aside.filename().string());
+    return true;
 }
 
 void DataContainer::LoadAll() {
@@ -81,15 +94,34 @@ void DataContainer::Load(Entry& entry) {
     std::error_code error;
     const auto status = std::filesystem::symlink_status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-        CreateNewSaveFile(*entry.instance);
+        StartNewSaveFile(*entry.instance);
     } else {
         LoadSaveFile(entry, path);
     }
 }
 
+// A folder that cannot be written (read-only, full) must not keep the game from starting: the
+// record plays on from its defaults in memory.
+void DataContainer::StartNewSaveFile(SaveableBase& record) {
+    try {
+        CreateNewSaveFile(record);
+    } catch (const SaveSystemError& error) {
+        ReportUnwritable(error.what());
+    }
+}
+
+void DataContainer::ReportUnwritable(const std::string& reason) {
+    if (unwritableReported_) {
+        log_.Debug("{}", reason);
+        return;
+    }
+    unwritableReported_ = true;
+    log_.Error("{}: the saved records start from their defaults in memory", reason);
+}
+
 void DataContainer::LoadSaveFile(Entry& entry, const std::filesystem::path& path) {
     std::string text;
-    std::string failure = ReadWholeFile(path, text);
+    std::string failure = Engine::BoundedFile::Read(path, SaveFileReader::MaxFileBytes, text);
     if (failure.empty()) {
         try {
             entry.instance = entry.read(text);
@@ -108,19 +140,29 @@ void DataContainer::StartFromDefaults(Entry& entry, const std::filesystem::path&
     const std::filesystem::path aside = FreeAsideName(path);
     std::error_code error;
     std::filesystem::rename(path, aside, error);
+    entry.instance = entry.create();
+    entry.instance->InitDefaultData();
     if (error) {
-        throw SaveSystemError(fmt::format("{} cannot be read ({}) nor moved aside: {}",
-                                          path.string(), reason, error.message()));
+        // Never written over while it cannot be kept aside: the record plays from its defaults
+        // in memory, and the next save tries to move the file again.
+        entry.unreadableFile = true;
+        ReportUnwritable(fmt::format("{} cannot be read ({}) nor moved aside: {}", path.string(),
+                                     reason, error.message()));
+        return;
     }
     log_.Error("{} cannot be read ({}); kept as {} and started from the defaults", path.string(),
                reason, aside.filename().string());
-    entry.instance = entry.create();
-    CreateNewSaveFile(*entry.instance);
+    entry.unreadableFile = false;
+    try {
+        SaveContainer(*entry.instance);
+    } catch (const SaveSystemError& failure) {
+        ReportUnwritable(failure.what());
+    }
 }
 
 void DataContainer::CreateNewSaveFile(SaveableBase& record) {
-    EnsureSaveLocation();
     record.InitDefaultData();
+    EnsureSaveLocation();
     SaveContainer(record);
 }
 

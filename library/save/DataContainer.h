@@ -28,7 +28,9 @@ concept SaveableRecord = std::derived_from<T, Saveable<T>> && std::default_initi
 /// defaults when there is none; `Save` rewrites every file. Every file is replaced through a
 /// temporary file and a rename, so an interrupted write leaves the old or the new file whole.
 /// A file that cannot be read is kept aside under a new name, logged, and replaced by the
-/// record's defaults.
+/// record's defaults. Where the folder cannot be written, registration still succeeds: the
+/// record starts from its defaults in memory (said once in the log) and only `Save` fails.
+/// Temporary files of a save that was interrupted are removed when the container starts.
 class DataContainer {
   public:
     /// Extension of every record file.
@@ -96,6 +98,8 @@ class DataContainer {
         std::unique_ptr<SaveableBase> instance;
         std::unique_ptr<SaveableBase> (*create)();
         std::unique_ptr<SaveableBase> (*read)(std::string_view text);
+        // Its file could not be read nor moved aside: it is moved before the record is saved.
+        bool unreadableFile = false;
     };
 
     template <class T>
@@ -111,6 +115,9 @@ class DataContainer {
     void Load(Entry& entry);
     void LoadSaveFile(Entry& entry, const std::filesystem::path& path);
     void CreateNewSaveFile(SaveableBase& record);
+    void StartNewSaveFile(SaveableBase& record);
+    void ReportUnwritable(const std::string& reason);
+    bool MoveAsideBeforeSave(Entry& entry);
     void StartFromDefaults(Entry& entry, const std::filesystem::path& path,
                            const std::string& reason);
     void SaveContainer(const SaveableBase& record);
@@ -119,6 +126,7 @@ class DataContainer {
     std::filesystem::path persistentDataFolder_;
     Engine::Log& log_;
     std::vector<Entry> registeredSaveable_;
+    bool unwritableReported_ = false;
 };
 
 }  // namespace TorvaneCommon::SaveSystem

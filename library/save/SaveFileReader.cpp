@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/resources/JsonReader.h"
 #include "library/save/SaveFormatError.h"
 
 namespace TorvaneCommon::SaveSystem {
@@ -46,7 +47,8 @@ class TreeBuilder {
     bool start_array(std::size_t) { return Open(Json::array()); }
     bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        error_ = error.what();
+        // The parser quotes the token it stopped at, which may be a text of any length.
+        error_ = std::string(error.what()).substr(0, 200);
         return false;
     }
 
@@ -54,6 +56,8 @@ class TreeBuilder {
     const std::string& Duplicate() const { return duplicate_; }
     /// The parser's message, or empty.
     const std::string& Error() const { return error_; }
+    /// True when the text nests deeper than allowed.
+    bool TooDeep() const { return tooDeep_; }
 
   private:
     struct OpenContainer {
@@ -77,7 +81,13 @@ class TreeBuilder {
         members.emplace_back(std::move(pendingName_), std::move(value));
         return &members.back().second;
     }
+    // The records nest a few levels; a deeper text is refused before the recursive code that
+    // copies, compares and writes values ever meets it.
     bool Open(Json container) {
+        if (open_.size() >= SaveFileReader::MaxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
         open_.push_back({Put(std::move(container)), {}});
         return true;
     }
@@ -91,6 +101,7 @@ class TreeBuilder {
     std::string pendingName_;
     std::string duplicate_;
     std::string error_;
+    bool tooDeep_ = false;
 };
 
 }  // namespace
@@ -101,13 +112,21 @@ Engine::Json SaveFileReader::Parse(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         throw SaveFormatError("the file is empty");
     }
+    if (text.size() > MaxFileBytes) {
+        throw SaveFormatError(fmt::format("the file is {} bytes long, more than the {} allowed",
+                                          text.size(), MaxFileBytes));
+    }
 
     Engine::Json value;
     TreeBuilder builder(value);
     if (!Engine::Json::sax_parse(text.begin(), text.end(), &builder)) {
+        if (builder.TooDeep()) {
+            throw SaveFormatError(fmt::format("nested deeper than {} levels", MaxDepth));
+        }
         if (!builder.Duplicate().empty()) {
             throw SaveFormatError(
-                fmt::format("the name \"{}\" appears twice in one object", builder.Duplicate()));
+                fmt::format("the name {} appears twice in one object",
+                            Engine::JsonReader::Describe(Engine::Json(builder.Duplicate()))));
         }
         throw SaveFormatError(fmt::format("invalid JSON: {}", builder.Error()));
     }
@@ -123,8 +142,8 @@ void SaveFileReader::ExpectTypedObject(const Engine::Json& value, std::string_vi
     }
     const Engine::Json& named = value.begin().value();
     if (!named.is_string() || named.get_ref<const std::string&>() != typeName) {
-        throw SaveFormatError(
-            fmt::format("\"$type\" is {} where {} was expected", named.dump(), typeName));
+        throw SaveFormatError(fmt::format("\"$type\" is {} where {} was expected",
+                                          Engine::JsonReader::Describe(named), typeName));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/resources/Json.h"
+#include "engine/resources/JsonReader.h"
 #include "library/collections/SerializableDictionary.h"
 #include "library/save/SaveFileReader.h"
 #include "library/save/SaveFileWriter.h"
@@ -39,7 +40,8 @@ struct SaveValue<bool> {
     static void Write(SaveFileWriter& writer, bool value) { writer.Boolean(value); }
     static void Read(const Engine::Json& json, bool& out) {
         if (!json.is_boolean())
-            throw SaveFormatError(fmt::format("{} is not true or false", json.dump()));
+            throw SaveFormatError(
+                fmt::format("{} is not true or false", Engine::JsonReader::Describe(json)));
         out = json.get<bool>();
     }
 };
@@ -68,8 +70,8 @@ struct SaveValue<T> {
                 return;
             }
         }
-        throw SaveFormatError(
-            fmt::format("{} is not a {}-bit integer", json.dump(), sizeof(T) * 8));
+        throw SaveFormatError(fmt::format("{} is not a {}-bit integer",
+                                          Engine::JsonReader::Describe(json), sizeof(T) * 8));
     }
 };
 
@@ -79,7 +81,8 @@ struct SaveValue<std::string> {
     static void Write(SaveFileWriter& writer, const std::string& value) { writer.String(value); }
     static void Read(const Engine::Json& json, std::string& out) {
         if (!json.is_string())
-            throw SaveFormatError(fmt::format("{} is not a string", json.dump()));
+            throw SaveFormatError(
+                fmt::format("{} is not a string", Engine::JsonReader::Describe(json)));
         out = json.get<std::string>();
     }
 };
@@ -198,13 +201,15 @@ struct SaveValue<Common::Types::SerializableDictionary<Key, Value>> {
         for (auto member = std::next(json.begin()); member != json.end(); ++member) {
             Key key = ParseKey(member.key());
             if (read.ContainsKey(key)) {
-                throw SaveFormatError(fmt::format("map key \"{}\" appears twice", member.key()));
+                throw SaveFormatError(
+                    fmt::format("map key {} appears twice", KeyInMessage(member.key())));
             }
             Value value{};
             try {
                 SaveValue<Value>::Read(member.value(), value);
             } catch (const SaveFormatError& error) {
-                throw SaveFormatError(fmt::format("entry \"{}\": {}", member.key(), error.what()));
+                throw SaveFormatError(
+                    fmt::format("entry {}: {}", KeyInMessage(member.key()), error.what()));
             }
             read.Add(std::move(key), std::move(value));
         }
@@ -212,6 +217,10 @@ struct SaveValue<Common::Types::SerializableDictionary<Key, Value>> {
     }
 
   private:
+    // Keys come from the file: quoted whole only when they are short.
+    static std::string KeyInMessage(const std::string& key) {
+        return Engine::JsonReader::Describe(Engine::Json(key));
+    }
     static std::string KeyText(const Key& key) {
         if constexpr (std::same_as<Key, std::string>) {
             // The member name "$type" already opens the object; an entry of that name could
@@ -234,7 +243,8 @@ struct SaveValue<Common::Types::SerializableDictionary<Key, Value>> {
             const bool plain =
                 error == std::errc() && stop == end && text == fmt::format("{}", key);
             if (!plain)
-                throw SaveFormatError(fmt::format("map key \"{}\" is not a plain integer", text));
+                throw SaveFormatError(
+                    fmt::format("map key {} is not a plain integer", KeyInMessage(text)));
             return key;
         }
     }

@@ -6,7 +6,9 @@ namespace Sdk {
 
 EventLogFile::EventLogFile(const std::filesystem::path& dataFolder, const std::string& service)
     : path_(dataFolder / "analytics" / (service + ".jsonl")) {
-    std::filesystem::create_directories(path_.parent_path());
+    // A data folder that cannot be written loses these lines, never the game.
+    std::error_code ignored;
+    std::filesystem::create_directories(path_.parent_path(), ignored);
     out_.open(path_, std::ios::app | std::ios::binary);
 }
 
@@ -16,7 +18,7 @@ void EventLogFile::Write(const std::string& name, const EventParameters& paramet
     line["name"] = name;
     line["parameters"] = ToJson(parameters);
     line["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    out_ << line.dump() << '\n';
+    out_ << line.dump(-1, ' ', false, Engine::Json::error_handler_t::replace) << '\n';
     out_.flush();
 }
 

@@ -6,8 +6,11 @@ namespace Sdk {
 
 Engine::Json ToJson(const EventParameters& parameters) {
     Engine::Json object = Engine::Json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : parameters) {
+        // A named reference, not a structured binding: lambdas may not capture those in every
+        // compiler the project builds with (clang 14 for the fuzz targets).
+        const auto& key = entry.first;
+        std::visit([&](const auto& v) { object[key] = v; }, entry.second);
     }
     return object;
 }

@@ -100,6 +100,10 @@ TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
         {{"--help"}, true},
         {{"--no-such-option"}, false},
         {{"--frames", "many"}, false},
+        {{"--frames", "99999999999999999999"}, false},
+        {{"--seed", "x"}, false},
+        {{"--skill", "2"}, false},
+        {{"--levels"}, false},
         {{"--ads", "sometimes"}, false},
         {{"--window-events", "300:daydream"}, false},
         {{"--window", "wide"}, false},
@@ -113,14 +117,15 @@ TEST(CommandLine, HelpEndsTheRunCleanlyAndMistakesEndItWithAnError) {
         testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(exitCode.has_value()) << c.arguments.front();
-        EXPECT_EQ(*exitCode == 0, c.success) << c.arguments.front();
+        EXPECT_EQ(*exitCode, c.success ? 0 : 2) << c.arguments.front();
     }
 }
 
 TEST(CommandLine, HeadlessRunPrintsOneSummaryLineAndExitsCleanly) {
     EngineTests::TempFolder folder;
-    const GameRun run = RunGame(
-        folder, {"--headless", "--frames", "120", "--data-dir", (folder / "data").string()});
+    const GameRun run = RunGame(folder, {"--headless", "--frames", "120", "--assets",
+                                         LARKSPINDLE_ASSETS_DIR, "--data-dir",
+                                         (folder / "data").string()});
     EXPECT_EQ(run.exitCode, 0);
     // 120 frames of 1/60 s are two simulated seconds, however long they took.
     EXPECT_TRUE(
@@ -131,8 +136,8 @@ TEST(CommandLine, HeadlessRunPrintsOneSummaryLineAndExitsCleanly) {
 TEST(CommandLine, SeedReachesTheSharedRandomGenerator) {
     EngineTests::TempFolder folder;
     const auto data = folder / "data";
-    ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "1", "--seed", "8675309", "--data-dir",
-                               data.string()})
+    ASSERT_EQ(RunGame(folder, {"--headless", "--frames", "1", "--seed", "8675309", "--assets",
+                               LARKSPINDLE_ASSETS_DIR, "--data-dir", data.string()})
                   .exitCode,
               0);
     EXPECT_NE(EngineTests::TempFolder::Read(data / "larkspindle.log").find("random seed 8675309"),

@@ -30,7 +30,9 @@ int RunGame(std::vector<std::string> arguments) {
 TEST(LauncherDataFolder, TheGameCreatesItsDataFolderAndLogsIntoIt) {
     EngineTests::TempFolder root;
     const auto folder = root / "nested/data";
-    ASSERT_EQ(RunGame({"--headless", "--frames", "2", "--data-dir", folder.string()}), 0);
+    ASSERT_EQ(RunGame({"--headless", "--frames", "2", "--assets", LARKSPINDLE_ASSETS_DIR,
+                       "--data-dir", folder.string()}),
+              0);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::exists(folder / "larkspindle.log"));
 }
@@ -38,5 +40,7 @@ TEST(LauncherDataFolder, TheGameCreatesItsDataFolderAndLogsIntoIt) {
 TEST(LauncherDataFolder, AnUnusableDataFolderStopsTheStartWithAnError) {
     EngineTests::TempFolder root;
     EngineTests::TempFolder::Write(root / "taken", "a file, not a folder");
-    EXPECT_NE(RunGame({"--headless", "--frames", "2", "--data-dir", (root / "taken").string()}), 0);
+    EXPECT_NE(RunGame({"--headless", "--frames", "2", "--assets", LARKSPINDLE_ASSETS_DIR,
+                       "--data-dir", (root / "taken").string()}),
+              0);
 }

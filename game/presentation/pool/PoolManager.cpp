@@ -2,25 +2,21 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
-#include "engine/routines/CoroutineScheduler.h"
-#include "engine/routines/Task.h"
-#include "engine/routines/Wait.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
 #include "game/presentation/pool/PoolObject.h"
 
 namespace Bowling {
 
-namespace {
-
-Engine::Task<> PushLater(Engine::Handle<PoolManager> manager,
-                         Engine::Handle<Engine::GameObject> object, float seconds) {
-    co_await Engine::WaitForSeconds(seconds);
-    if (manager && object) manager->Push(object.Get());
-}
-
-}  // namespace
-
 void PoolManager::Awake() {
     Instance = this;
+}
+
+void PoolManager::OnDestroy() {
+    // Pending delayed returns go with the manager.
+    if (auto* tweens = GetRuntime().FindModule<Engine::TweenManager>()) {
+        tweens->Kill(Engine::TweenId(this));
+    }
 }
 
 std::string PoolManager::PoolNameOf(const Engine::Template& source) {
@@ -90,9 +86,18 @@ void PoolManager::Push(Engine::GameObject* object) {
 
 void PoolManager::Push(Engine::GameObject* object, float seconds) {
     if (!object) return;
-    // A routine of the manager: it ends with the manager, so no late return runs.
-    Engine::StartRoutine(*this, PushLater(Engine::Handle<PoolManager>(this),
-                                          Engine::Handle<Engine::GameObject>(object), seconds));
+    // A timer tagged with the manager, not a routine of it: deactivating the manager would stop
+    // a routine and leave the object out for good, while the timer runs on and only the
+    // manager's destruction kills it.
+    Engine::Handle<PoolManager> self(this);
+    Engine::Handle<Engine::GameObject> pushed(object);
+    GetRuntime()
+        .GetModule<Engine::TweenManager>()
+        .DelayedCall(seconds,
+                     [self, pushed] {
+                         if (self && pushed) self->Push(pushed.Get());
+                     })
+        ->SetId(Engine::TweenId(this));
 }
 
 std::vector<Engine::GameObject*> PoolManager::Inactive(const std::string& poolName) const {

@@ -20,6 +20,8 @@ class PoolManager : public Engine::Component {
 
     /// Becomes the instance.
     void Awake() override;
+    /// Kills the pending delayed returns.
+    void OnDestroy() override;
 
     /// A ready object of `source` at world `position` under `parent`, with the template's
     /// local scale, active; its component T, or null when the template is empty.
@@ -37,7 +39,8 @@ class PoolManager : public Engine::Component {
     /// Gives `object` back: parked inactive under the manager, or destroyed when it carries no
     /// pool name.
     void Push(Engine::GameObject* object);
-    /// Gives `object` back after `seconds` of game time, unless the manager is gone by then.
+    /// Gives `object` back after `seconds` of game time, through a timer tagged with the manager:
+    /// destroying the manager kills it, deactivating the manager does not.
     void Push(Engine::GameObject* object, float seconds);
 
     /// Objects waiting under `poolName`, oldest first.

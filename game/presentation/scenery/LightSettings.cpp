@@ -15,8 +15,12 @@ void LightSettings::Apply() {
     globals.SetColor(FogColorId, fogColor);
     std::shared_ptr<const Engine::ImageData> lutImage;
     if (!lut.empty()) {
-        const auto& root = GetRuntime().GetModule<Engine::Resources>().GetRoot();
-        lutImage = Engine::LoadImageFile(root / lut, GetRuntime().GetLog());
+        try {
+            const auto file = GetRuntime().GetModule<Engine::Resources>().AssetFile(lut);
+            lutImage = Engine::LoadImageFile(file, GetRuntime().GetLog());
+        } catch (const Engine::ResourceError& error) {
+            GetRuntime().GetLog().Error("Light settings: {}", error.what());
+        }
     }
     globals.SetInt(CustomLutId, lutImage ? 1 : 0);
     globals.SetInt(LutColorsId, lutColors);

@@ -1,8 +1,6 @@
 #include "game/ui/screens/DebugScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -75,24 +73,13 @@ void DebugScreen::ResetToStart() {
         // Written at once, so that a quit right after the reset does not bring the old state back.
         preferences->Save();
     }
-    LoadSceneSoon([](Engine::SceneManager& scenes) { scenes.LoadScene(0); });
+    // The scene manager holds the load until the frame ends: the click is still being handled.
+    if (sceneManager) sceneManager->LoadScene(0);
 }
 
 void DebugScreen::OpenShowcase() {
     if (!sceneManager || !sceneManager->CanLoad(ShowcaseScene)) return;
-    LoadSceneSoon([](Engine::SceneManager& scenes) { scenes.LoadScene(ShowcaseScene); });
-}
-
-// A click arrives while the event system still walks the pressed object's handlers; the scene
-// they live in must outlive that walk, so the load is asked for from the frame's tween pass,
-// where the scene manager holds it until the frame ends.
-void DebugScreen::LoadSceneSoon(std::function<void(Engine::SceneManager&)> load) {
-    if (!sceneManager) return;
-    Engine::SceneManager* scenes = sceneManager;
-    GetRuntime()
-        .GetModule<Engine::TweenManager>()
-        .DelayedCall(0.0f, [scenes, load = std::move(load)] { load(*scenes); })
-        ->SetIgnoreTimeScale(true);
+    sceneManager->LoadScene(ShowcaseScene);
 }
 
 }  // namespace Bowling

@@ -60,7 +60,6 @@ class DebugScreen : public BaseScreen {
     void ToggleInterface();
     void ResetToStart();
     void OpenShowcase();
-    void LoadSceneSoon(std::function<void(Engine::SceneManager&)> load);
     void RefreshHideUiLabel();
 
     LevelController* levelController = nullptr;

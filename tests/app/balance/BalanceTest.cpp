@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,8 +12,12 @@
 #include "app/balance/StageTally.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Json.h"
+#include "engine/ui/Button.h"
 #include "game/level/Generator.h"
+#include "game/level/LevelController.h"
 #include "game/level/LevelsContainer.h"
+#include "game/ui/screens/EndScreen.h"
+#include "game/ui/screens/RestartScreen.h"
 #include "tests/engine/support/TempFolder.h"
 
 using Larkspindle::StageTally;
@@ -26,22 +31,26 @@ std::vector<Engine::Json> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
-/// A balancing run over the shipped game and catalogue, in-process, to its end.
+/// A balancing run over the shipped game and catalogue, in-process, to its end; `watch` sees
+/// the game scene before the first frame.
 struct BalanceRun {
     EngineTests::TempFolder folder;
     std::vector<std::string> stages;
     std::vector<Engine::Json> lines;
 
-    BalanceRun(int throws, std::uint64_t seed) {
+    BalanceRun(int throws, std::uint64_t seed, float skill = Larkspindle::LaunchOptions{}.skill,
+               const std::function<void(Engine::Scene&)>& watch = {}) {
         Larkspindle::HeadlessGame game(LARKSPINDLE_ASSETS_DIR, folder / "data", seed);
         game.LoadScene("Game");
-        auto* generator =
-            game.GetRuntime().GetActiveScene()->FindObjectOfType<Bowling::Generator>(true);
+        Engine::Scene& scene = *game.GetRuntime().GetActiveScene();
+        auto* generator = scene.FindObjectOfType<Bowling::Generator>(true);
         stages = Larkspindle::StageTemplates(*generator->levelsContainer);
         Larkspindle::LaunchOptions options;
         options.balanceThrows = throws;
+        options.skill = skill;
         options.reportFile = (folder / "balance.jsonl").string();
         Larkspindle::StartBalance(game.GetRuntime(), options);
+        if (watch) watch(scene);
         for (int i = 0;
              i < Larkspindle::BalanceFrameBudget(options) && !game.GetRuntime().IsQuitRequested();
              ++i) {
@@ -84,6 +93,45 @@ TEST(Balance, TheSameSeedGivesTheSameReport) {
     BalanceRun second(1, 9);
     ASSERT_FALSE(first.lines.empty());
     EXPECT_EQ(first.lines, second.lines);
+}
+
+TEST(Balance, EachThrowMovesOnThroughTheOverlayItsVerdictBrings) {
+    std::vector<std::string> flow;  // outlives the run's subscriptions
+    std::vector<Engine::Subscription> watching;
+    const auto note = [&flow](const char* what) { return [&flow, what] { flow.push_back(what); }; };
+    // A loose aim, so that some throws miss every pin and lose.
+    BalanceRun run(1, 5, 0.0f, [&](Engine::Scene& scene) {
+        auto& end = *scene.FindObjectOfType<Bowling::EndScreen>(true);
+        auto& dead = *scene.FindObjectOfType<Bowling::RestartScreen>(true);
+        watching.push_back(end.nextLevelButton->onClick.Subscribe(note("next")));
+        watching.push_back(dead.restartButton->onClick.Subscribe(note("restart")));
+        watching.push_back(dead.continueByAdsButton->onClick.Subscribe(note("revive")));
+        watching.push_back(Bowling::LevelController::OnLevelStateChanged.Subscribe(
+            [&flow](Bowling::LevelState state) {
+                if (state == Bowling::LevelState::Win) flow.push_back("won");
+                if (state == Bowling::LevelState::Lose) flow.push_back("lost");
+            }));
+    });
+    watching.clear();
+    ASSERT_EQ(run.lines.size(), run.stages.size() + 1);
+    const Engine::Json& summary = run.lines.back()["summary"];
+    const int throws = summary["throws"];
+    const int cleared = summary["cleared"];
+    ASSERT_GT(cleared, 0);
+    ASSERT_LT(cleared, throws) << "the seed and aim should give both verdicts";
+
+    // Every verdict but the last is followed by the press its overlay offers, and by nothing else.
+    ASSERT_EQ(flow.size(), static_cast<size_t>(2 * throws - 1));
+    int won = 0;
+    for (size_t i = 0; i < flow.size(); i += 2) {
+        SCOPED_TRACE("throw " + std::to_string(i / 2 + 1));
+        EXPECT_TRUE(flow[i] == "won" || flow[i] == "lost") << flow[i];
+        if (flow[i] == "won") ++won;
+        if (i + 1 < flow.size()) {
+            EXPECT_EQ(flow[i + 1], flow[i] == "won" ? "next" : "restart");
+        }
+    }
+    EXPECT_EQ(won, cleared) << "each throw's verdict is counted once";
 }
 
 TEST(Balance, TheStageListHoldsThePoolThenStagesOnlyHandMadeLevelsUse) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/support/TempFolder.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -57,9 +59,11 @@ TEST(PhysicsDemo, EveryPinHasComeToRestWithinAFewSeconds) {
 }
 
 TEST(PhysicsDemo, HeadlessRunPrintsTheTiltedPinCount) {
-    const std::string dataDir = ::testing::TempDir() + "physics-demo";
+    EngineTests::TempFolder dataDir;  // a folder of its own: runs of the suite may overlap
     const std::string output =
-        RunProgram("--headless --scene PhysicsDemo --frames 600 --data-dir " + dataDir);
+        RunProgram("--headless --scene PhysicsDemo --frames 600 --assets '" +
+                   std::string(LARKSPINDLE_ASSETS_DIR) + "' --data-dir '" + dataDir.Path().string() +
+                   "'");
     std::smatch match;
     ASSERT_TRUE(std::regex_search(
         output, match, std::regex(R"(PhysicsDemo: (\d+) of 10 pins tilted more than 30 degrees)")))

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/support/TempFolder.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -16,13 +19,11 @@ namespace {
 class RenderDemoWithoutWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("larkspindle-render-headless-" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        // A folder of its own: test processes running side by side can share an address.
+        temp_ = std::make_unique<EngineTests::TempFolder>();
+        folder_ = temp_->Path();
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override { temp_.reset(); }
 
     /// The exit code of the run; its output lands in `output`.
     int Run(const std::string& environment, const std::string& options) {
@@ -39,6 +40,7 @@ class RenderDemoWithoutWindow : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    std::unique_ptr<EngineTests::TempFolder> temp_;
     std::filesystem::path folder_;
     std::string output;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/support/TempFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -39,13 +41,11 @@ bool IsLaneColoured(const Rgb& c) {
 class RenderDemoScreenshot : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("larkspindle-render-demo-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder_);
+        // A folder of its own: test processes running side by side can share an address.
+        temp_ = std::make_unique<EngineTests::TempFolder>();
+        folder_ = temp_->Path();
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override { temp_.reset(); }
 
     /// Runs the game on the render demo and loads frame 30.
     Picture Shoot() {
@@ -63,6 +63,7 @@ class RenderDemoScreenshot : public ::testing::Test {
         return picture;
     }
 
+    std::unique_ptr<EngineTests::TempFolder> temp_;
     std::filesystem::path folder_;
 };
 

@@ -41,7 +41,7 @@ struct SceneRuntime {
     EngineTests::TempFolder folder;
     Engine::Runtime runtime;
     Engine::SceneManager& scenes = runtime.AddModule(std::make_unique<Engine::SceneManager>(runtime));
-    SceneLoader loader{scenes};
+    SceneLoader loader{scenes, runtime};
 };
 
 std::string Active(Engine::Runtime& runtime) {
@@ -95,7 +95,7 @@ TEST(SceneFlow, TheHeldLoadIsActivatedOnlyAfterNineTenthsInALaterFrame) {
     EXPECT_EQ(world.scenes.FindScene("Loading"), nullptr);
 }
 
-TEST(SceneFlow, AFailedLoadIsLoggedAndTheGameStaysWhereItWas) {
+TEST(SceneFlow, AFailedLoadIsLoggedAndEndsTheRunWithAFailure) {
     SceneRuntime world;
     world.Scene("Loading");
     world.Scene("Arena", R"([{"name": "Floor", "components": [{"type": "NoSuchComponent"}]}])");
@@ -107,4 +107,6 @@ TEST(SceneFlow, AFailedLoadIsLoggedAndTheGameStaysWhereItWas) {
     EXPECT_EQ(Active(world.runtime), "Loading");
     EXPECT_THAT(world.LogText(), HasSubstr("scene 'Arena' did not load"));
     EXPECT_THAT(world.LogText(), HasSubstr("NoSuchComponent"));
+    EXPECT_TRUE(world.runtime.IsQuitRequested());
+    EXPECT_EQ(world.runtime.ExitCode(), 1);
 }

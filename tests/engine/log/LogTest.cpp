@@ -71,3 +71,18 @@ TEST(Log, LaterRunsAppendToTheSameFile) {
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(file.find("second run", first), std::string::npos);
 }
+
+// A folder in the log file's place (or a read-only folder) keeps the log on the console.
+TEST(Log, ALogFileThatCannotBeOpenedLeavesTheConsole) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "larkspindle.log");
+    testing::internal::CaptureStderr();
+    {
+        Log log;
+        EXPECT_FALSE(log.OpenFile(folder.Path()));
+        log.Info("still playing");
+    }
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_NE(console.find("cannot write the log file"), std::string::npos) << console;
+    EXPECT_NE(console.find("[info] still playing"), std::string::npos);
+}

@@ -8,6 +8,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/resources/Json.h"
+#include "tests/engine/support/ReadOnlyFolder.h"
 #include "tests/engine/support/TempFolder.h"
 
 using namespace Engine;
@@ -166,25 +168,23 @@ TEST_F(PreferenceStoreTest, UnwritableValuesAreRefusedAndTheOldValueStays) {
     EXPECT_EQ(Open()->GetString("name"), "Zoë 日本 🎳");
 }
 
-// Every way a file can go bad: the start must not fail, the store is empty, the file is kept
-// aside with its content, and the error is logged.
+// Every way the file as a whole can go bad: the start must not fail, the store is empty, the
+// file is kept aside with its content, and the error is logged.
 TEST_F(PreferenceStoreTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
     const struct {
         const char* what;
-        const char* content;
+        std::string content;
     } cases[] = {
         {"truncated", "{\n  \"Coins\": {\n    \"type\": \"int\",\n    \"val"},
         {"empty", ""},
         {"not an object", "[1, 2]"},
-        {"member not an object", R"({"Coins": 5})"},
-        {"unknown type", R"({"Coins": {"type": "double", "value": 5}})"},
-        {"value of the wrong type", R"({"Coins": {"type": "int", "value": "5"}})"},
-        {"fractional int", R"({"Coins": {"type": "int", "value": 5.5}})"},
-        {"int out of range", R"({"Coins": {"type": "int", "value": 2147483648}})"},
-        {"float out of range", R"({"Gap": {"type": "float", "value": 1e300}})"},
-        {"value missing", R"({"Coins": {"type": "int"}})"},
-        {"valid member before a bad one",
-         R"({"Good": {"type": "int", "value": 1}, "Bad": {"type": "int", "value": null}})"},
+        {"invalid", "{\"Coins\" 5}"},
+        {"nested 100,000 deep", std::string(100000, '[') + std::string(100000, ']')},
+        {"deep inside an entry",
+         R"({"Coins": {"type": "int", "value": )" + std::string(100000, '[') +
+             std::string(100000, ']') + "}}"},
+        {"larger than any store", "{\"Big\": {\"type\": \"string\", \"value\": \"" +
+                                      std::string(PreferenceStore::MaxFileBytes, 'x') + "\"}}"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.what);
@@ -193,7 +193,6 @@ TEST_F(PreferenceStoreTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
 
         PreferenceStore store(folder.Path(), log);
         EXPECT_FALSE(store.HasKey("Coins"));
-        EXPECT_FALSE(store.HasKey("Good"));
         EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json"));
         const auto aside = folder.NamesStartingWith("prefs.json.broken-");
         ASSERT_EQ(aside.size(), 1u);
@@ -204,6 +203,68 @@ TEST_F(PreferenceStoreTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(PreferenceStore(folder.Path(), log).GetInt("Coins"), 1);
     }
     EXPECT_NE(LogText().find("are unreadable"), std::string::npos);
+    EXPECT_LT(LogText().size(), 64u * 1024u) << "no value is echoed whole into the log";
+}
+
+// One bad entry costs only itself: it goes aside alone, in the store's own form, and every
+// other preference of the player survives, in the file too.
+TEST_F(PreferenceStoreTest, AnUnreadableEntryIsKeptAsideAloneAndTheOthersSurvive) {
+    const struct {
+        const char* what;
+        const char* entry;
+        const char* kept = nullptr;  // what the aside file holds, when it differs
+    } cases[] = {
+        {"member not an object", "5"},
+        {"float no number type holds", R"({"type": "float", "value": -1e400})",
+         R"({"type": "float", "value": "-1e400"})"},
+        {"unknown type", R"({"type": "double", "value": 5})"},
+        {"value of the wrong type", R"({"type": "int", "value": "5"})"},
+        {"fractional int", R"({"type": "int", "value": 5.5})"},
+        {"int out of range", R"({"type": "int", "value": 2147483648})"},
+        {"int far out of range", R"({"type": "int", "value": 18446744073709551616})"},
+        {"float out of range", R"({"type": "float", "value": 1e300})"},
+        {"value missing", R"({"type": "int"})"},
+        {"null value", R"({"type": "int", "value": null})"},
+        {"type not a text", R"({"type": ["int"], "value": 1})"},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        TempFolder folder;
+        const std::string content = std::string(R"({"Progress": {"type": "string", "value": "p"},)") +
+                                    R"("Bad": )" + broken.entry +
+                                    R"(, "Gap": {"type": "float", "value": 0.5}})";
+        TempFolder::Write(folder / "prefs.json", content);
+
+        PreferenceStore store(folder.Path(), log);
+        EXPECT_FALSE(store.HasKey("Bad"));
+        EXPECT_EQ(store.GetString("Progress"), "p");
+        EXPECT_EQ(store.GetFloat("Gap"), 0.5f);
+        const auto aside = folder.NamesStartingWith("prefs.json.broken-");
+        ASSERT_EQ(aside.size(), 1u);
+        const Json kept = Json::parse(TempFolder::Read(folder / aside.front()));
+        EXPECT_EQ(kept, Json::parse(std::string(R"({"Bad": )") +
+                                    (broken.kept ? broken.kept : broken.entry) + "}"));
+
+        // The file itself no longer holds the bad entry, so the next start is clean.
+        PreferenceStore again(folder.Path(), log);
+        EXPECT_EQ(again.GetString("Progress"), "p");
+        EXPECT_EQ(folder.NamesStartingWith("prefs.json.broken-").size(), 1u);
+    }
+    EXPECT_NE(LogText().find("the other preferences are kept"), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, KeepAsideCopiesOneEntryAsItStands) {
+    auto store = Open();
+    store->SetInt("Progress", 7);
+    store->SetString("Coins", "x");
+    EXPECT_TRUE(store->KeepAside("Progress", "not a text"));
+    EXPECT_FALSE(store->KeepAside("Missing", "absent"));
+    const auto aside = data.NamesStartingWith("prefs.json.broken-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Json::parse(TempFolder::Read(data / aside.front())),
+              Json::parse(R"({"Progress": {"type": "int", "value": 7}})"));
+    EXPECT_EQ(store->GetInt("Progress"), 7) << "the entry itself stays for its owner to replace";
+    EXPECT_NE(LogText().find("not a text"), std::string::npos);
 }
 
 TEST_F(PreferenceStoreTest, BrokenFilesSetAsideInTheSameSecondKeepDistinctNames) {
@@ -239,10 +300,17 @@ TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileAndKeepsTheChangesPending)
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool saved = store->Save();
+    store->SetString("Coins", "more");  // a full disk fails every change: said once, not each
+    const bool savedAgain = store->Save();
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved);
+    EXPECT_FALSE(savedAgain);
+    const std::string said = LogText();
+    const auto first = said.find("[error] Preferences not saved");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(said.find("[error] Preferences not saved", first + 1), std::string::npos);
     EXPECT_TRUE(store->HasUnsavedChanges());
     EXPECT_EQ(TempFolder::Read(PrefsFile()), before);
     EXPECT_EQ(data.NamesStartingWith("prefs.json.tmp").size(), 0u) << "temporary file removed";
@@ -250,4 +318,28 @@ TEST_F(PreferenceStoreTest, FailedSaveLeavesTheOldFileAndKeepsTheChangesPending)
 
     EXPECT_TRUE(store->Save());  // the pending change gets through once the disk allows it
     EXPECT_EQ(Open()->GetString("Progress").size(), 64u * 1024u);
+}
+
+TEST_F(PreferenceStoreTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
+    Open()->SetInt("Coins", 4);
+    TempFolder::Write(data / "prefs.json.tmp-Ab12Cd", "{\"Coins\": {\"ty");
+    TempFolder::Write(data / "other.json.tmp-Ab12Cd", "not the store's");
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Coins"), 4);
+    EXPECT_TRUE(data.NamesStartingWith("prefs.json.tmp-").empty());
+    EXPECT_EQ(data.NamesStartingWith("other.json.tmp-").size(), 1u);
+}
+
+// Where nothing can be written, the log is the only copy of an entry its reader cannot use.
+TEST_F(PreferenceStoreTest, AnEntryThatCannotBeKeptAsideIsKeptInTheLog) {
+    auto store = Open();
+    store->SetString("Progress", "{\"_currentlevel\":");
+    EngineTests::ReadOnlyFolder readOnly(data.Path());
+    if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    EXPECT_FALSE(store->KeepAside("Progress", "damaged"));
+    EXPECT_NE(LogText().find(R"(could not be kept aside; it held {"Progress":{"type":"string",)"
+                             R"("value":"{\"_currentlevel\":"}})"),
+              std::string::npos)
+        << LogText();
+    EXPECT_TRUE(data.NamesStartingWith("prefs.json.broken-").empty());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/support/TempFolder.h"
+
 #include <filesystem>
 
 #include "engine/core/Runtime.h"
@@ -64,8 +66,8 @@ TEST_F(RenderWorldFixture, EqualShapesShareOneMeshAndChangedShapesRebuild) {
 }
 
 TEST_F(RenderWorldFixture, HeadlessScreenshotIsReportedAsNotWritten) {
-    const auto path = std::filesystem::temp_directory_path() / "larkspindle-headless-shot.png";
-    std::filesystem::remove(path);
+    EngineTests::TempFolder temp;
+    const auto path = temp.Path() / "larkspindle-headless-shot.png";
     int reports = 0;
     bool written = true;
     world.ScreenshotFinished.Add([&](const std::string&, bool ok) {

@@ -187,3 +187,49 @@ TEST(UiTemplate, CopiesAndInstancesOfRectsKeepTheirLayoutAndTakeTheGivenPosition
     EXPECT_NEAR(dynamic_cast<RectTransform&>(original.GetTransform()).GetWorldRect().Center().x,
                 100, 1e-3f);
 }
+
+// An edited atlas cannot make the game read an image outside its assets folder, even one that
+// is there to be read.
+TEST(SpriteAtlas, ImageFilesOutsideTheAssetsFolderAreNeverRead) {
+    UiContent content;
+    const unsigned char pixel[] = {255, 0, 0, 255};
+    std::filesystem::create_directories(content.assets.Root() / "UI");
+    const auto outside = content.assets.Root().parent_path() /
+                         (content.assets.Root().filename().string() + "-outside.png");
+    ASSERT_TRUE(stbi_write_png(outside.c_str(), 1, 1, 4, pixel, 4));
+    ASSERT_TRUE(stbi_write_png((content.assets.Root() / "UI/inside.png").c_str(), 1, 1, 4, pixel, 4));
+    const std::string up = "../" + outside.filename().string();
+    content.assets.Write("UI/Atlas", R"({"type": "SpriteAtlas", "sprites": [
+        {"name": "inside", "file": "UI/inside.png"},
+        {"name": "up", "file": ")" + up + R"("},
+        {"name": "absolute", "file": ")" + outside.string() + R"("},
+        {"name": "dotted", "file": "UI/../UI/inside.png"}]})");
+    auto atlas = content.resources.Load<SpriteAtlas>("UI/Atlas");
+    Log log;
+    atlas->Bind(content.assets.Root().string(), log);
+    EXPECT_FALSE(atlas->GetSprite("inside")->placeholder);
+    for (const char* name : {"up", "absolute", "dotted"}) {
+        EXPECT_TRUE(atlas->GetSprite(name)->placeholder) << name;
+    }
+    std::filesystem::remove(outside);
+    EXPECT_THROW(content.resources.AssetFile("../" + outside.filename().string()), ResourceError);
+    EXPECT_EQ(content.resources.AssetFile("UI/inside.png"), content.assets.Root() / "UI/inside.png");
+}
+
+// A designer file nested without end is refused with a clear error, never a stack overflow.
+TEST(UiTemplate, ADeeplyNestedOrHugeDesignerFileIsRefusedWhenItLoads) {
+    UiContent content;
+    content.assets.Write("UI/Deep", R"({"type": "SpriteAtlas", "sprites": )" +
+                                        std::string(100000, '[') + std::string(100000, ']') + "}");
+    content.assets.Write("UI/DeepTemplate", R"({"template": {"name": "A", "children": [)" +
+                                                std::string(50000, '{') + "]}}");
+    try {
+        content.resources.Load<SpriteAtlas>("UI/Deep");
+        ADD_FAILURE() << "loaded";
+    } catch (const ResourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("UI/Deep.json: malformed JSON: nested deeper"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(content.resources.LoadTemplate("UI/DeepTemplate"), ResourceError);
+}

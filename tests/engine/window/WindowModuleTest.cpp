@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/support/TempFolder.h"
+
 #include <SDL2/SDL.h>
 
 #include <filesystem>
@@ -38,8 +40,7 @@ class WindowEvents : public ::testing::Test {
         window = Window::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no window: " << error;
         runtime = std::make_unique<Runtime>();
-        folder = std::filesystem::path(::testing::TempDir()) / "window-module-shots";
-        std::filesystem::remove_all(folder);
+        folder = temp.Path() / "window-module-shots";
         module = &runtime->AddModule(std::make_unique<WindowModule>(*runtime, window, folder));
         input = &runtime->AddModule(std::make_unique<InputSystem>());
         input->AddListener(listener);
@@ -65,6 +66,7 @@ class WindowEvents : public ::testing::Test {
 
     std::shared_ptr<Window> window;
     std::unique_ptr<Runtime> runtime;
+    EngineTests::TempFolder temp;  // a folder of its own: runs of the suite may overlap
     std::filesystem::path folder;
     WindowModule* module = nullptr;
     InputSystem* input = nullptr;

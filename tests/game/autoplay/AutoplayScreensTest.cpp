@@ -1,6 +1,8 @@
+#include <string>
 #include <vector>
 
 #include "game/autoplay/AutoplayScreens.h"
+#include "game/ui/screens/RestartScreen.h"
 #include "tests/game/ui/support/SceneFixture.h"
 
 using Bowling::AutoplayScreens;
@@ -58,3 +60,41 @@ TEST_F(AutoplayScreensTest, WhenTheRunIsOverItPressesNothing) {
     EXPECT_EQ(hands.PressCount(), 0);
     EXPECT_EQ(controller->CurrentLevelState(), LevelState::Win);
 }
+
+namespace {
+
+/// The dead overlay with a rewarded video loaded, so that the revive is on offer; the parameter
+/// is the hands' `reviveWhenOffered`.
+class AutoplayOnOfferedReviveTest : public AutoplayScreensTest,
+                                    public testing::WithParamInterface<bool> {};
+
+}  // namespace
+
+TEST_P(AutoplayOnOfferedReviveTest, ItRevivesOnceOrRestartsAsToldAndPressesNothingElse) {
+    const bool revive = GetParam();
+    Load(0, "fill");
+    RunSeconds(1.0f);  // the test ads load
+    auto& hands = AddHands();
+    hands.reviveWhenOffered = revive;
+    auto& dead = Find<Bowling::RestartScreen>();
+    std::vector<std::string> pressed;
+    auto revives =
+        dead.continueByAdsButton->onClick.Subscribe([&] { pressed.push_back("revive"); });
+    auto restarts = dead.restartButton->onClick.Subscribe([&] { pressed.push_back("restart"); });
+    std::vector<LevelState> states;
+    auto log = Bowling::LevelController::OnLevelStateChanged.Subscribe(
+        [&](LevelState state) { states.push_back(state); });
+    controller->SetCurrentLevelState(LevelState::Lose);
+    game->RunFrames(1);
+    ASSERT_TRUE(dead.continueByAdsButton->IsInteractable()) << "a revive is on offer";
+
+    const LevelState next = revive ? LevelState::Reborn : LevelState::Spawn;
+    for (int frame = 0; frame < 15 * 60 && states.back() != next; ++frame) game->RunFrames(1);
+    EXPECT_EQ(states.back(), next);
+    EXPECT_EQ(pressed, (std::vector<std::string>{revive ? "revive" : "restart"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReviveWhenOffered, AutoplayOnOfferedReviveTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& revives) {
+                             return revives.param ? "Revives" : "RestartsOnly";
+                         });

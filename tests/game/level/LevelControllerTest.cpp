@@ -219,7 +219,7 @@ TEST_F(LevelControllerTest, ProgressPercentOfEightStagesGivesTwelveAndThirtyEigh
     WriteAsset("Settings/Levels", R"({"type": "LevelsContainer",
         "levels": [{"stagesPath": ["Stages/A", "Stages/B", "Stages/C", "Stages/A",
                                    "Stages/B", "Stages/C", "Stages/A", "Stages/B"]}],
-        "allStagesPath": ["Stages/A"], "randomLevelsInfo": {"MinStagesCount": 3, "MaxStagesCount": 3}})");
+        "allStagesPath": ["Stages/A", "Stages/B", "Stages/C"], "randomLevelsInfo": {"MinStagesCount": 3, "MaxStagesCount": 3}})");
     auto& controller = StartController();
     ASSERT_EQ(controller.CurrentStages().size(), 8u);
     container->Progress().IncrementCurrentStep();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "game/level/PlayerProgress.h"
 
 using Bowling::PlayerProgress;
@@ -80,13 +85,98 @@ TEST(PlayerProgress, StoredFormRoundTripsAndVibroStoresOneOrZero) {
     progress.SetCoins(125);
     progress.SetCountry("latvia");
     progress.IncreaseAttemptsCount();
-    auto loaded = PlayerProgress::FromJson(progress.ToJson());
+    std::string problems;
+    auto loaded = PlayerProgress::FromJson(progress.ToJson(), problems);
+    EXPECT_EQ(problems, "");
     EXPECT_EQ(loaded->ToJson(), progress.ToJson());
     EXPECT_EQ(loaded->CurrentStepNumber(), 0);  // not saved: starts at 0 on every launch
 }
 
-TEST(PlayerProgress, TextThatIsNotTheRecordFailsToLoad) {
-    EXPECT_ANY_THROW(PlayerProgress::FromJson("{\"_currentlevel\":"));
-    EXPECT_ANY_THROW(PlayerProgress::FromJson("[1,2]"));
-    EXPECT_ANY_THROW(PlayerProgress::FromJson("{\"_currentlevel\":\"five\"}"));
+// A damaged record never fails the load: what can be read is kept, the rest keeps the new
+// record's values, and the problem is named.
+TEST(PlayerProgress, ADamagedRecordKeepsWhatCanBeReadAndNamesTheRest) {
+    const std::string sound =
+        R"({"_sessionId":4,"_totalAttemptsCount":9,"_sessionAttemptsCount":2,)"
+        R"("_lastCountry":"latvia","_currentlevel":6,"_coinsCount":40,"_vibroDisabled":1,)"
+        R"("_lastPausedTimeInMinutes":29000000,"_storedAbsoluteLevel":17})";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        const char* what;
+        std::string text;
+        int level;
+        int coins;
+        const char* country;
+        const char* problem;  // empty: the text is sound
+    } cases[] = {
+        {"sound", sound, 6, 40, "latvia", ""},
+        {"empty", "", 0, 0, "Undefined", "invalid JSON"},
+        {"truncated", sound.substr(0, 40), 0, 0, "Undefined", "invalid JSON"},
+        {"not JSON", "Progress", 0, 0, "Undefined", "invalid JSON"},
+        {"not an object", "[1,2]", 0, 0, "Undefined", "not an object"},
+        {"100,000 deep", deep, 0, 0, "Undefined", "nested deeper"},
+        {"deep member", R"({"_coinsCount":5,"_currentlevel":)" + deep + "}", 0, 0, "Undefined",
+         "nested deeper"},
+        {"huge", R"({"_lastCountry":")" + std::string(2 << 20, 'a') + "\"}", 0, 0, "Undefined",
+         "bytes long"},
+        {"level as a text", R"({"_currentlevel":"7","_coinsCount":40})", 0, 40, "Undefined",
+         "\"_currentlevel\" is \"7\", not a whole number"},
+        {"level 1e400", R"({"_currentlevel":1e400,"_coinsCount":40})", 0, 40, "Undefined",
+         "out of range"},
+        {"level 2^64", R"({"_currentlevel":18446744073709551616,"_coinsCount":40})", 0, 40,
+         "Undefined", "out of range"},
+        {"level 2147483647", R"({"_currentlevel":2147483647,"_coinsCount":40})", 0, 40,
+         "Undefined", "out of range"},
+        {"negative level reads as the first", R"({"_currentlevel":-3,"_coinsCount":40})", 0, 40,
+         "Undefined", ""},
+        {"coins too large", R"({"_currentlevel":2,"_coinsCount":2147483648})", 2, 0,
+         "Undefined", "\"_coinsCount\""},
+        {"fractional coins", R"({"_currentlevel":2,"_coinsCount":2.5})", 2, 0, "Undefined",
+         "not a whole number"},
+        {"country not a text", R"({"_lastCountry":7,"_coinsCount":3})", 0, 3, "Undefined",
+         "not a text"},
+        {"country too long", R"({"_lastCountry":")" + std::string(200, 'a') + R"(","_coinsCount":3})",
+         0, 3, "Undefined", "too long"},
+        {"null members", R"({"_sessionId":null,"_currentlevel":1,"_coinsCount":3})", 1, 3,
+         "Undefined", "\"_sessionId\" is null"},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.what);
+        std::string problems = "left over";
+        const auto progress = PlayerProgress::FromJson(damaged.text, problems);
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->Currentlevel(), damaged.level);
+        EXPECT_EQ(progress->Coins(), damaged.coins);
+        EXPECT_EQ(progress->LastLastCountry(), damaged.country);
+        if (*damaged.problem == '\0') {
+            EXPECT_EQ(problems, "");
+        } else {
+            EXPECT_NE(problems.find(damaged.problem), std::string::npos) << problems;
+        }
+        EXPECT_LT(problems.size(), 400u) << "no value is echoed whole";
+    }
+}
+
+TEST(PlayerProgress, CountersStopAtThe32BitMaximum) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    std::string problems;
+    const auto progress = PlayerProgress::FromJson(
+        fmt::format(R"({{"_sessionId":{0},"_totalAttemptsCount":{0},"_sessionAttemptsCount":{0},)"
+                    R"("_currentlevel":{1},"_storedAbsoluteLevel":{0}}})",
+                    Max, PlayerProgress::MaxLevel),
+        problems);
+    ASSERT_EQ(problems, "");
+    progress->IncreaseSessionId();
+    progress->IncreaseAttemptsCount();
+    progress->SetNextLevel();
+    progress->IncrementAbsoluteLevelAddon();
+    progress->StoreAbsoluteLevel();
+    EXPECT_EQ(progress->SessionId(), Max);
+    EXPECT_EQ(progress->TotalAttemptsCount(), Max);
+    EXPECT_EQ(progress->SessionAttemptsCount(), Max);
+    EXPECT_EQ(progress->Currentlevel(), PlayerProgress::MaxLevel);
+    EXPECT_EQ(progress->NextLevelForView(), Max) << "the shown level numbers fit too";
+    EXPECT_EQ(progress->AbsoluteLevel(), Max);
+    EXPECT_EQ(PlayerProgress::SaturatingAdd(std::numeric_limits<int>::min(), -1),
+              std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerProgress::SaturatingAdd(-5, 3), -2);
 }

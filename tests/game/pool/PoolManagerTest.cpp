@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenManager.h"
 #include "game/presentation/pool/EffectHandler.h"
 #include "game/presentation/pool/PoolManager.h"
 #include "game/presentation/pool/PoolObject.h"
@@ -111,6 +112,18 @@ TEST_F(PoolManagerTest, ADestroyedManagerRunsNoPendingReturn) {
     ASSERT_TRUE(handle);
     EXPECT_TRUE(shown->GetGameObject().IsActiveSelf());
     EXPECT_EQ(shown->GetTransform().GetParent(), parent);
+}
+
+TEST_F(PoolManagerTest, ADelayedReturnIsATimerOfTheManagerThatOutlivesItsDeactivation) {
+    Engine::MeshRenderer* shown = PopDot();
+    world.pool.Push(&shown->GetGameObject(), 0.2f);
+    auto& tweens = world.tweens;
+    EXPECT_EQ(tweens.Count(Engine::TweenId(&world.pool)), 1);
+    world.pool.GetGameObject().SetActive(false);  // a routine of the manager would stop here
+    world.Frames(30);
+    EXPECT_FALSE(shown->GetGameObject().IsActiveSelf()) << "given back all the same";
+    EXPECT_EQ(world.pool.Inactive("Dot").size(), 1u);
+    EXPECT_EQ(tweens.Count(Engine::TweenId(&world.pool)), 0);
 }
 
 TEST(PoolManagerInstance, TheLatestManagerCreatedIsTheInstance) {

@@ -16,6 +16,7 @@
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "game/RegisterGameTypes.h"
 #include "game/presentation/haptics/TapticBroker.h"
 #include "game/presentation/pool/PoolManager.h"
@@ -61,6 +62,8 @@ struct ThrowingTestScene {
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, folder.Path()));
     Engine::CoroutineScheduler& routines =
         runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
+    Engine::TweenManager& tweens =
+        runtime.AddModule(std::make_unique<Engine::TweenManager>(runtime));
     Sdk::HapticsDevice& haptics =
         runtime.AddModule(std::make_unique<Sdk::HapticsDevice>(runtime.GetLog()));
     Engine::Scene& scene = runtime.CreateScene("Test");

@@ -184,27 +184,65 @@ TEST_F(AnalyticDataTest, FacebookQueueKeepsACopyTakenAtReportTime) {
     EXPECT_EQ(ReadLines(folder / "analytics" / "facebook.jsonl").size(), lines.size() + 1);
 }
 
+// Only a sound 200 answer changes the stored country; error pages, hostile and broken answers
+// change nothing, are logged, and never stop the game.
 TEST_F(AnalyticDataTest, CountryLookupStoresTheLowerCasedCountryAndKeepsItOnBadAnswers) {
     struct Case {
+        const char* what;
         int status;
         std::string body;
         std::string stored;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
-        {200, R"({"country":"Latvia","countryCode":"LV"})", "latvia"},
-        {200, "not json", "Undefined"},
-        {200, R"({"countryCode":"LV"})", "Undefined"},
+        {"sound", 200, R"({"country":"Latvia","countryCode":"LV"})", "latvia"},
+        {"every letter lowered", 200, R"({"country":"Åland Islands","countryCode":"AX"})",
+         "åland islands"},
+        {"other scripts", 200, R"({"country":"ΕΛΛΆΔΑ Россия","countryCode":"GR"})",
+         "ελλάδα россия"},
+        {"not JSON", 200, "not json", "Undefined"},
+        {"no country", 200, R"({"countryCode":"LV"})", "Undefined"},
+        {"server error with a JSON body", 500, R"({"country":"Errorland","countryCode":"ER"})",
+         "Undefined"},
+        {"not found with a JSON body", 404, R"({"country":"Nowhere"})", "Undefined"},
+        {"created is not the answer", 201, R"({"country":"Latvia"})", "Undefined"},
+        {"country not a text", 200, R"({"country":["Latvia"],"countryCode":"LV"})", "Undefined"},
+        {"empty country", 200, R"({"country":"","countryCode":"LV"})", "Undefined"},
+        {"code not a text", 200, R"({"country":"Latvia","countryCode":{"a":1}})", "Undefined"},
+        {"country too long", 200, R"({"country":")" + std::string(1000, 'a') + "\"}", "Undefined"},
+        {"16 MiB country", 200, R"({"country":")" + std::string(16u << 20, 'a') + "\"}",
+         "Undefined"},
+        {"100,000 deep", 200, deep, "Undefined"},
+        {"deep country", 200, R"({"country":)" + deep + "}", "Undefined"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         container->Progress().SetCountry("Undefined");
         EngineTests::LocalHttpServer server([&](const auto& request) {
             EXPECT_EQ(request.target, "/json/");
-            return EngineTests::LocalHttpServer::Answer(c.status, "OK", c.body);
+            return EngineTests::LocalHttpServer::Answer(c.status, "Status", c.body);
         });
         data->SetGeolocationUrl(server.Url("/json/"));
         data->Init();
         auto& web = runtime->GetModule<Engine::WebClient>();
         ASSERT_TRUE(EngineTests::RunFramesUntil(*runtime, [&] { return web.PendingCount() == 0; }));
-        EXPECT_EQ(container->Progress().LastLastCountry(), c.stored) << c.body;
+        EXPECT_EQ(container->Progress().LastLastCountry(), c.stored);
     }
+}
+
+TEST(CountryAnswer, TheRefusalSaysWhyWithoutEchoingTheAnswer) {
+    Engine::WebResponse response;
+    response.result = Engine::WebResult::ProtocolError;
+    response.statusCode = 500;
+    response.statusText = "Internal Server Error";
+    response.body = R"({"country":"Errorland"})";
+    std::string country = "kept";
+    EXPECT_EQ(AnalyticData::ReadCountryAnswer(response, country),
+              "the service answered HTTP 500 Internal Server Error");
+    response.result = Engine::WebResult::Success;
+    response.statusCode = 200;
+    response.body = R"({"country":")" + std::string(5000, 'x') + "\"}";
+    EXPECT_EQ(AnalyticData::ReadCountryAnswer(response, country),
+              "the country name is a text of 5000 bytes, too long");
+    EXPECT_EQ(country, "kept");
 }

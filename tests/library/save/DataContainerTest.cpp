@@ -12,7 +12,9 @@
 #include "library/profile/UserInventory.h"
 #include "library/profile/UserStats.h"
 #include "library/save/DataContainer.h"
+#include "library/save/SaveFileReader.h"
 #include "library/save/SaveSystemError.h"
+#include "tests/engine/support/ReadOnlyFolder.h"
 #include "tests/engine/support/TempFolder.h"
 #include "tests/library/support/SaveTestRecords.h"
 
@@ -295,6 +297,7 @@ TEST_P(UnreadableFile, IsKeptAsideAndReplacedByTheDefaults) {
     EXPECT_EQ(Read("CountingRecord.sav"), record.SerializeData()) << "defaults written at once";
     EXPECT_THAT(LogText(), HasSubstr("[error]"));
     EXPECT_THAT(LogText(), HasSubstr("CountingRecord.sav cannot be read"));
+    EXPECT_LT(LogText().size(), 16u * 1024u) << "no value is echoed whole into the log";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,7 +309,18 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"InvalidUtf8", std::string("{") + CountingType + ", \"label\": \"\xFF\"}"},
         UnreadableCase{"OtherType",
                        R"({"$type": "TorvaneCommon.UserProfile.UserData, TorvaneCommon"})"},
-        UnreadableCase{"WrongValueKind", std::string("{") + CountingType + ", \"Big\": \"7\"}"}),
+        UnreadableCase{"WrongValueKind", std::string("{") + CountingType + ", \"Big\": \"7\"}"},
+        UnreadableCase{"OutOfRange", std::string("{") + CountingType + ", \"Big\": 1e400}"},
+        UnreadableCase{"Nested100000Deep", std::string(100000, '[') + std::string(100000, ']')},
+        UnreadableCase{"DeepMember", std::string("{") + CountingType + ", \"label\": " +
+                                         std::string(100000, '{') + std::string(100000, '}') +
+                                         "}"},
+        UnreadableCase{"DeepType", "{\"$type\": " + std::string(100000, '[') +
+                                       std::string(100000, ']') + "}"},
+        UnreadableCase{"HugeType", "{\"$type\": \"" + std::string(1 << 20, 'x') + "\"}"},
+        UnreadableCase{"Huge", std::string("{") + CountingType + ", \"label\": \"" +
+                                   std::string(SaveSystem::SaveFileReader::MaxFileBytes, 'x') +
+                                   "\"}"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DataContainerTest, RepeatedRecoveriesKeepEveryUnreadableCopy) {
@@ -328,4 +342,59 @@ TEST_F(DataContainerTest, FolderInPlaceOfTheFileIsMovedAsideToo) {
     EXPECT_EQ(container->GetData<CountingRecord>().Label, "defaults");
     EXPECT_TRUE(fs::is_regular_file(File("CountingRecord.sav")));
     EXPECT_EQ(SavesStartingWith("CountingRecord.sav.unreadable-").size(), 1u);
+}
+
+TEST_F(DataContainerTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
+    Open()->RegisterSaveable<UserData>();
+    Write("UserData.sav.tmp-a1B2c3", "{\n  \"$type\": \"half writ");
+    Write("UserInventory.sav.tmp-ZZZZZZ", "");
+    Write("notes.txt.tmp-123456", "not ours");
+    Write("UserData.sav.tmp-short", "not a temporary name");
+
+    auto container = Open();
+    container->RegisterSaveable<UserData>();
+    EXPECT_TRUE(SavesStartingWith("UserData.sav.tmp-a1B2c3").empty());
+    EXPECT_TRUE(SavesStartingWith("UserInventory.sav.tmp-").empty());
+    EXPECT_EQ(SavesStartingWith("notes.txt.tmp-").size(), 1u) << "other files stay";
+    EXPECT_EQ(SavesStartingWith("UserData.sav.tmp-short").size(), 1u);
+    EXPECT_EQ(container->GetData<UserData>().Name, "Player");
+}
+
+// A read-only data folder: registration starts the records from their defaults in memory,
+// says so once, and only a save reports that nothing could be written.
+TEST_F(DataContainerTest, AnUnwritableFolderStartsTheRecordsFromTheirDefaultsInMemory) {
+    fs::create_directories(Saves());
+    EngineTests::ReadOnlyFolder readOnly(Saves());
+    if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    auto container = Open();
+    container->RegisterSaveable<UserData>().RegisterSaveable<UserInventory>();
+    EXPECT_EQ(container->GetData<UserData>().Name, "Player");
+    container->GetData<UserInventory>().AddItem("coins", 5);  // its map is there
+    EXPECT_EQ(container->GetData<UserInventory>().GetItemCount("coins"), 5);
+    EXPECT_FALSE(fs::exists(File("UserData.sav")));
+    EXPECT_THROW(container->Save(), SaveSystemError);
+    const std::string log = LogText();
+    const auto first = log.find("start from their defaults in memory");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find("start from their defaults in memory", first + 1), std::string::npos)
+        << "said once";
+}
+
+// An unreadable file that cannot be moved aside is never written over: once the folder can be
+// written again, the next save moves it aside first.
+TEST_F(DataContainerTest, AnUnreadableFileInAnUnwritableFolderIsNeverOverwritten) {
+    Write("UserData.sav", "damaged");
+    auto container = Open();
+    {
+        EngineTests::ReadOnlyFolder readOnly(Saves());
+        if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+        container->RegisterSaveable<UserData>();
+        EXPECT_EQ(container->GetData<UserData>().Name, "Player");
+        EXPECT_EQ(Read("UserData.sav"), "damaged");
+    }
+    container->Save();
+    EXPECT_EQ(Read("UserData.sav"), FreshText(UserData()));
+    const auto aside = SavesStartingWith("UserData.sav.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Read(aside.front()), "damaged");
 }

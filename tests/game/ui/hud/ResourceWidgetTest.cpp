@@ -113,6 +113,7 @@ TEST(ProjectBindings, TheProjectContextHandsOutTheSharedAtlasContainerWithItsPla
     auto& atlases = container.Resolve<SpriteAtlasesContainer>();
     EXPECT_EQ(&atlases, &container.Resolve<SpriteAtlasesContainer>()) << "one for the project";
     EXPECT_FALSE(atlases.GetSprite("coin")->placeholder);
-    EXPECT_TRUE(atlases.GetSprite("keys_icon")->placeholder);
+    EXPECT_FALSE(atlases.GetSprite("keys_icon")->placeholder);
+    EXPECT_TRUE(atlases.GetSprite("gems_icon")->placeholder) << "a currency the atlas has no art for";
     EXPECT_TRUE(container.HasBinding<Bowling::ResourceWidgetDataProvider>());
 }

@@ -1,0 +1,62 @@
+#pragma once
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/engine/support/TempFolder.h"
+
+extern char** environ;
+
+namespace AppTests {
+
+/// How one run of the built game ended.
+struct GameExit {
+    int status = -1;      // the exit status, or -1 when it did not exit normally
+    int signal = 0;       // the signal that ended it (an abort, a crash), or 0
+    std::string out;      // its standard output
+    std::string err;      // its standard error (the console log)
+};
+
+/// Runs the built game with `arguments`, its output kept in files of `folder`.
+inline GameExit RunGameIn(const EngineTests::TempFolder& folder,
+                          std::vector<std::string> arguments) {
+    std::string program = LARKSPINDLE_APP_PATH;
+    std::vector<char*> argv{program.data()};
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const std::string outFile = (folder / "stdout.txt").string();
+    const std::string errFile = (folder / "stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    GameExit exit;
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status)) exit.status = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) exit.signal = WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    exit.out = EngineTests::TempFolder::Read(outFile);
+    exit.err = EngineTests::TempFolder::Read(errFile);
+    return exit;
+}
+
+/// How often `part` occurs in `text`.
+inline int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace AppTests
