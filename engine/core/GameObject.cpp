@@ -32,6 +32,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->parent_ = old.parent_;
     replacement->children_ = std::move(old.children_);
     for (Transform* child : replacement->children_) child->parent_ = replacement.get();
+    replacement->ForgetWorldMatrix();
     if (old.parent_) {
         std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old,
                      replacement.get());

@@ -453,7 +453,10 @@ void PhysicsWorld::RebuildStandalone(Collider& collider) {
                                   btCollisionObject::CF_KINEMATIC_OBJECT);
         object->forceActivationState(DISABLE_DEACTIVATION);
     } else {
+        // Asleep, like the static bodies Bullet adds itself: Bullet then leaves its pairs with
+        // resting bodies alone instead of testing them again every tick.
         object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        object->setActivationState(ISLAND_SLEEPING);
     }
     object->setFriction(StaticFriction);
     object->setRollingFriction(StaticRollingFriction);
@@ -548,6 +551,8 @@ void PhysicsWorld::SyncTransforms() {
         const std::uint64_t version = collider->GetTransform().GetHierarchyVersion();
         if (version == collider->syncedVersion_) continue;
         object->setWorldTransform(ColliderPose(*collider));
+        // A static collider the game moves meets resting bodies again from then on.
+        if (!collider->isTrigger_) object->forceActivationState(ACTIVE_TAG);
         world_->updateSingleAabb(object);
         collider->syncedVersion_ = version;
     }

@@ -70,9 +70,12 @@ void RenderWorld::OnRender() {
     for (ParticleSystem* system : simulating_) system->Simulate(time.DeltaTime());
     sampling_.assign(trails_.begin(), trails_.end());
     for (TrailRenderer* trail : sampling_) trail->Sample(time.GameTime());
-    const double before = ThreadCpuSeconds();
+    // A back end that draws nothing is not timed: two clock reads would cost a headless frame
+    // more than its drawing.
+    const bool timed = backend_->DrawsPixels();
+    const double before = timed ? ThreadCpuSeconds() : 0.0;
     backend_->Render(*this, runtime_.FindModule<UiDrawList>());
-    lastBackendCpuSeconds_ = ThreadCpuSeconds() - before;
+    lastBackendCpuSeconds_ = timed ? ThreadCpuSeconds() - before : 0.0;
     WritePendingScreenshot();
 }
 

@@ -255,6 +255,23 @@ TEST(ContactEnter, AKinematicMoverWakesASleepingBody) {
     EXPECT_GT(resting.GetPosition().x, 0.2f);
 }
 
+TEST(ContactEnter, AStaticColliderMovedOntoASleepingBodyStillMeetsIt) {
+    // Static colliders rest like the sleeping bodies on them; one the game moves is tested again.
+    PhysicsTestScene world;
+    world.Floor();
+    Rigidbody& resting = world.Ball("Resting", {0, 0.5f, 0}, false);
+    auto& log = resting.GetGameObject().AddComponent<ContactLog>();
+    GameObject& wall = world.StaticBox("Wall", {-5, 1, 0}, {1, 2, 4});
+    world.Seconds(3.0f);
+    ASSERT_TRUE(resting.IsSleeping());
+    ASSERT_EQ(log.contacts.size(), 1u);  // the floor
+
+    wall.GetTransform().SetPosition({-0.9f, 1, 0});  // its face 0.1 into the ball
+    world.Ticks(2);
+    ASSERT_EQ(log.contacts.size(), 2u);
+    EXPECT_EQ(log.contacts[1].other, "Wall");
+}
+
 namespace {
 
 // Writes "receiver<-other" into a log shared by every receiver, in the order of the calls.
