@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include "app/LaunchOptions.h"
+#include "app/ScriptedTaps.h"
 #include "app/SceneCatalog.h"
 #include "engine/window/WindowEventScript.h"
 
@@ -84,6 +85,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         ->check(CLI::PositiveNumber);
     cli.add_option("--geolocation-url", options.geolocationUrl,
                    "address the country lookup asks (headless runs ask only with it)");
+    cli.add_option("--tap", options.taps,
+                   "tap X,Y (pixels from the top-left corner) in frame N: X,Y@N, or drag from X,Y "
+                   "to X2,Y2 from frame N: X,Y>X2,Y2@N; may repeat")
+        ->check([](const std::string& text) {
+            return ScriptedTap::Parse(text) ? std::string()
+                                            : "expected X,Y@FRAME or X,Y>X2,Y2@FRAME, for example 270,480@30";
+        });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

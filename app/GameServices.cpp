@@ -11,6 +11,7 @@
 #include "app/scenes/SceneLoadProgressBar.h"
 #include "app/scenes/SplashScreen.h"
 #include "app/settings/ApplicationSettingsAsset.h"
+#include "app/showcase/RegisterModulesShowcaseTypes.h"
 #include "app/showcase/RegisterShowcaseTypes.h"
 #include "engine/animation/RegisterAnimationTypes.h"
 #include "engine/core/Runtime.h"
@@ -24,7 +25,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/video/RegisterVideoTypes.h"
 #include "game/RegisterGameTypes.h"
+#include "game/RegisterModuleInstallers.h"
 #include "game/presentation/haptics/TapticBroker.h"
 #include "integration/ads/AdsInstaller.h"
 #include "integration/ads/IntegrationSettings.h"
@@ -36,9 +39,12 @@
 #include "integration/remote_config/RemoteConfigInstaller.h"
 #include "library/common/CommonInstaller.h"
 #include "library/common/RegisterCommonTypes.h"
+#include "library/cross_promo/RegisterCrossPromoTypes.h"
 #include "library/profile/UserProfileInstaller.h"
 #include "library/quests/installers/RegisterQuestTypes.h"
+#include "library/rate_us/RegisterRateUsTypes.h"
 #include "library/save/SaveSystemInstaller.h"
+#include "library/shop/RegisterShopTypes.h"
 #include "sdk/ads/RegisterAdsSdkTypes.h"
 #include "sdk/ads/TestAdNetwork.h"
 #include "sdk/analytics/AppMetricaSdk.h"
@@ -101,6 +107,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterAnimationTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterRenderTypes(registry);
+    Engine::RegisterVideoTypes(registry);
     Engine::RegisterRemoteSettingsTypes(registry);
     Sdk::RegisterAdsSdkTypes(registry);
     Core::RegisterCoreTypes(registry);
@@ -108,6 +115,10 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Integration::RemoteConfig::RegisterRemoteConfigTypes(registry);
     Bowling::RegisterGameTypes(registry);
     TorvaneCommon::Common::RegisterCommonTypes(registry);
+    TorvaneCommon::Shop::RegisterShopTypes(registry);
+    TorvaneCommon::RateUs::RegisterRateUsTypes(registry);
+    TorvaneCommon::CrossPromo::RegisterCrossPromoTypes(registry);
+    Showcase::RegisterModulesShowcaseTypes(registry);
     registry.RegisterComponent<Core::Scenes::SplashScreen>("SplashScreen");
     registry.RegisterComponent<Core::Scenes::SceneLoadProgressBar>("SceneLoadProgressBar");
     registry.RegisterAsset<ApplicationSettingsAsset>("ApplicationSettings");
@@ -160,6 +171,8 @@ void RegisterGameInstallers(Engine::ProjectContext& project) {
     installers.Register<Installers::GameInstaller>("GameInstaller");
     TorvaneCommon::Quest::RegisterQuestInstallers(installers);
     Showcase::RegisterShowcaseInstallers(installers);
+    Bowling::RegisterModuleInstallers(installers);
+    Showcase::RegisterModulesShowcaseInstallers(installers);
 }
 
 }  // namespace Larkspindle

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Larkspindle {
 
@@ -35,6 +36,7 @@ struct LaunchOptions {
     // Where the country lookup asks instead of the setting's address. Headless runs ask only
     // when it is given, so that tests and benchmarks never reach an outside host.
     std::string geolocationUrl;
+    std::vector<std::string> taps;  // "X,Y@FRAME" taps, "X,Y>X2,Y2@FRAME" drags, as pointer events
 };
 
 /// Parses the command line; returns the exit code to stop with when parsing ends the run

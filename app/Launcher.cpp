@@ -9,6 +9,7 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
+#include "app/ScriptedTaps.h"
 #include "app/ScreenshotDirector.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
@@ -78,7 +79,8 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     RegisterAllTypes(resources.GetTypeRegistry());
     Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
     settings.dataFolder = dataFolder;
-    settings.headless = options.headless || !HasDisplay();
+    // An unattended run logs the addresses it would open: a browser would ask outside hosts.
+    settings.headless = options.headless || !HasDisplay() || !AllowsOutsideRequests(options, windowOpen);
     if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
@@ -262,6 +264,9 @@ int Launch(const LaunchOptions& options) {
     }
     try {
         StartFirstScene(runtime, scenes, options);
+        std::vector<ScriptedTap> taps;
+        for (const std::string& text : options.taps) taps.push_back(*ScriptedTap::Parse(text));
+        ScheduleTaps(runtime, std::move(taps), options.windowHeight);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;

@@ -4,6 +4,7 @@
 #include "game/level/RegisterLevelTypes.h"
 #include "game/presentation/RegisterSceneryTypes.h"
 #include "game/presentation/pool/RegisterPoolTypes.h"
+#include "game/shop/RegisterGameShopTypes.h"
 #include "game/targets/RegisterTargetTypes.h"
 #include "game/throwing/RegisterGameThrowingTypes.h"
 #include "game/ui/RegisterGameUiTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     RegisterAutoplayTypes(registry);
     RegisterPoolTypes(registry);
     RegisterSceneryTypes(registry);
+    RegisterGameShopTypes(registry);
     RegisterGameUiTypes(registry);
     Integration::Analytics::RegisterAnalyticsTypes(registry);
 }

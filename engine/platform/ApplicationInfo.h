@@ -18,7 +18,7 @@ struct ApplicationSettings {
     std::filesystem::path dataFolder;
     /// The application's store identifier, from the game's settings.
     std::string identifier;
-    /// Headless runs log addresses instead of opening them.
+    /// Headless and unattended runs log addresses instead of opening them.
     bool headless = false;
     /// Program that opens an address in the browser.
     std::string openCommand = "xdg-open";
@@ -42,7 +42,7 @@ class ApplicationInfo : public RuntimeModule {
 
     /// The build's version text ("0.1.0").
     const std::string& Version() const { return version_; }
-    /// The application identifier ("com.quellbrook.larkspindle").
+    /// The application identifier, from the game's application settings.
     const std::string& Identifier() const { return settings_.identifier; }
     /// Name of the platform the game runs on ("Linux").
     std::string_view PlatformName() const;

@@ -1,14 +1,18 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Math.h"
 
 namespace Engine {
 
+class RenderTexture;
 class RenderWorld;
 
 /// A perspective camera looking along its object's forward (+z) axis. The enabled camera with
-/// the highest depth draws the frame.
+/// the highest depth draws the frame; a camera with a target texture draws into that texture
+/// instead (a 3D preview shown in the interface), before the frame.
 class Camera : public Component {
   public:
     /// A half-line in world space.
@@ -21,6 +25,8 @@ class Camera : public Component {
     float nearClipPlane = 0.3f;
     float farClipPlane = 300.0f;
     float depth = 0.0f;
+    /// Where this camera draws, set in code; none draws the frame.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     static void DescribeFields(auto& fields) {
         fields.Field("fieldOfView", &Camera::fieldOfView);

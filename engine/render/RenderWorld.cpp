@@ -40,6 +40,7 @@ void RenderWorld::SetSkybox(std::shared_ptr<const SkyboxMaterial> skybox) {
 Camera* RenderWorld::GetMainCamera() const {
     Camera* best = nullptr;
     for (Camera* camera : cameras_) {
+        if (camera->targetTexture) continue;
         if (!best || camera->depth > best->depth) best = camera;
     }
     return best;

@@ -51,8 +51,11 @@ class RenderWorld : public RuntimeModule {
     void SetAmbientLight(const Color& color) { ambient_ = color; }
     Color GetAmbientLight() const { return ambient_; }
 
-    /// The camera that draws the frame: the enabled one with the highest depth, or nullptr.
+    /// The camera that draws the frame: the enabled one without a target texture with the
+    /// highest depth, or nullptr.
     Camera* GetMainCamera() const;
+    /// The enabled cameras, in the order they were enabled.
+    const std::vector<Camera*>& GetCameras() const { return cameras_; }
     /// The first enabled directional light, or nullptr.
     Light* GetSun() const;
     const std::vector<MeshRenderer*>& GetMeshRenderers() const { return meshRenderers_; }

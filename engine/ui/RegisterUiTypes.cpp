@@ -8,6 +8,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,6 +26,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.RegisterComponent<CanvasGroup>("CanvasGroup");
     registry.RegisterComponent<Image>("Image");
     registry.RegisterComponent<Text>("Text");
+    registry.RegisterComponent<RawImage>("RawImage");
     registry.RegisterComponent<Button>("Button");
     registry.RegisterComponent<Slider>("Slider");
     registry.RegisterComponent<ScrollRect>("ScrollRect");

@@ -3,6 +3,8 @@
 #include "engine/resources/TypeRegistry.h"
 #include "game/targets/SphereCaster.h"
 #include "game/throwing/Aim.h"
+#include "game/throwing/BallSkin.h"
+#include "game/throwing/BallSkins.h"
 #include "game/throwing/BezieControll.h"
 #include "game/throwing/CurveMover.h"
 #include "game/throwing/Player.h"
@@ -11,6 +13,7 @@
 #include "game/throwing/ProjectilePhysics.h"
 #include "game/throwing/ProjectileSettings.h"
 #include "game/throwing/ShootSystem.h"
+#include "library/profile/BaseUserProfileModel.h"
 
 namespace Bowling {
 
@@ -25,6 +28,8 @@ void RegisterGameThrowingTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<Player>("Player");
     registry.RegisterComponent<Aim>("Aim");
     registry.RegisterComponent<ShootSystem>("ShootSystem");
+    registry.RegisterAsset<BallSkins>("BallSkins");
+    registry.RegisterComponent<BallSkin>("BallSkin");
 }
 
 }  // namespace Bowling

@@ -1,6 +1,8 @@
 #include "game/throwing/ShootSystem.h"
 
+#include "game/throwing/BallSkin.h"
 #include "game/throwing/BezieControll.h"
+#include "library/profile/BaseUserProfileModel.h"
 
 namespace Bowling {
 
@@ -15,6 +17,7 @@ void ShootSystem::Awake() {
 void ShootSystem::Init(PlayerAnimation& player, ProjectilePhysics& ball) {
     playerAnimation = &player;
     projectilePhysics = &ball;
+    if (auto* skin = ball.GetComponent<BallSkin>(); skin && profile_) skin->Apply(profile_->CurrentItemId());
     ReturnBallToHand();
     // One listener per thrower, however often the same thrower is handed over.
     if (listenedThrower.Get() != &player) {

@@ -9,6 +9,10 @@
 #include "game/throwing/PlayerAnimation.h"
 #include "game/throwing/ProjectilePhysics.h"
 
+namespace TorvaneCommon::UserProfile {
+class BaseUserProfileModel;
+}
+
 namespace Bowling {
 
 /// Joins the aiming control, the thrower, the preview and the ball: redraws the preview while
@@ -28,9 +32,13 @@ class ShootSystem : public Engine::Component {
         fields.Field("aim", &ShootSystem::aim);
     }
 
+    /// Injection: the player's profile, when the game has one, whose equipped item the ball
+    /// wears.
+    void Construct(TorvaneCommon::UserProfile::BaseUserProfileModel* profile) { profile_ = profile; }
     /// Listens to the aiming control and the ball.
     void Awake() override;
-    /// Takes the level's thrower and ball and puts the ball into the thrower's hand.
+    /// Takes the level's thrower and ball, dresses the ball in the equipped skin and puts it
+    /// into the thrower's hand.
     void Init(PlayerAnimation& player, ProjectilePhysics& ball);
     /// Places the leader and the preview at a stage's ball start, the ball back in the hand.
     void SetStartPosition(const Engine::Vector3& startPosition);
@@ -54,6 +62,7 @@ class ShootSystem : public Engine::Component {
     Engine::Subscription released;
     Engine::Subscription ballThrown;
     Engine::Handle<PlayerAnimation> listenedThrower;
+    TorvaneCommon::UserProfile::BaseUserProfileModel* profile_ = nullptr;
 };
 
 }  // namespace Bowling

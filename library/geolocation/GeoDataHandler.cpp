@@ -16,6 +16,12 @@ constexpr long StatusOk = 200;
 GeoDataHandler::GeoDataHandler(Engine::WebClient& webClient, Engine::Log& log,
                                const std::string& url)
     : webClient_(webClient), log_(log) {
+    // Runs that may not reach outside hosts are given no address: that is a choice, not a fault.
+    if (url.empty()) {
+        log_.Info("Geolocation lookup off: no address to ask");
+        answer_.TrySetResult(nullptr);
+        return;
+    }
     request_ = webClient_.Get(url, RequestTimeoutSeconds,
                               [this](const Engine::WebResponse& response) { OnResponse(response); });
 }

@@ -22,7 +22,8 @@ class GeoDataHandler : public IGeoDataAsyncHandler, public IGeoData {
     /// Seconds the whole request may take.
     static constexpr double RequestTimeoutSeconds = 10.0;
 
-    /// Sends a GET to `url` at once. `webClient` and `log` outlive the handler.
+    /// Sends a GET to `url` at once; an empty `url` answers "no result" at once without a
+    /// request. `webClient` and `log` outlive the handler.
     GeoDataHandler(Engine::WebClient& webClient, Engine::Log& log, const std::string& url);
     /// Cancels a request still outstanding.
     ~GeoDataHandler() override;

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/GlShaderSources.h"
 
@@ -78,9 +79,22 @@ std::string GlRenderBackend::CurrentRendererName() {
 void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
     // Once the first picture is out, the programs it did not need get ready one per frame.
     if (hasFrame_) PrepareOneWaitingProgram();
+    DrawTextureCameras(world);
     const Screen& screen = world.GetScreen();
     target_.Resize(screen.width, screen.height, quality_.multisamples);
-    Camera* camera = world.GetMainCamera();
+    DrawScene(world, world.GetMainCamera(), target_);
+    if (ui) {
+        target_.BindForDrawing();
+        ui_.Draw(*ui, target_.Width(), target_.Height(), textures_);
+    }
+    target_.Resolve();
+    target_.PresentToWindow();
+    textures_.DropUnused();
+    meshes_.DropExpired();
+    hasFrame_ = true;
+}
+
+void GlRenderBackend::DrawScene(const RenderWorld& world, const Camera* camera, GlFrameTarget& target) {
     const SkyboxMaterial& sky = world.GetSkybox();
     LightSetup light;
     counts_ = {};
@@ -91,28 +105,42 @@ void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
         instances_.Upload();
         if (light.shadows) DrawShadows(light);
     }
-    target_.BindForDrawing();
+    target.BindForDrawing();
     glClearColor(sky.topColor.r, sky.topColor.g, sky.topColor.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) {
-        const float aspect = static_cast<float>(target_.Width()) / target_.Height();
-        const Matrix4 view = camera->GetViewMatrix();
-        const Matrix4 projection = camera->GetProjectionMatrix(aspect);
-        surface_ = &SurfaceProgram(WantsGrading(world.GetShaderGlobals()));
-        BeginSurfaces(world, view, projection, light);
-        DrawSurfaceBatches(passes_.opaqueBegin, passes_.blendedBegin);
-        // After the opaque surfaces, so the sky shades only what none of them covers.
-        DrawSky(world, *camera, projection * view);
-        DrawBlendedSurfaces();
-        effects_.Draw(world, *camera, view, projection);
+    if (!camera) return;
+    const float aspect = static_cast<float>(target.Width()) / target.Height();
+    const Matrix4 view = camera->GetViewMatrix();
+    const Matrix4 projection = camera->GetProjectionMatrix(aspect);
+    surface_ = &SurfaceProgram(WantsGrading(world.GetShaderGlobals()));
+    BeginSurfaces(world, view, projection, light);
+    DrawSurfaceBatches(passes_.opaqueBegin, passes_.blendedBegin);
+    // After the opaque surfaces, so the sky shades only what none of them covers.
+    DrawSky(world, *camera, projection * view);
+    DrawBlendedSurfaces();
+    effects_.Draw(world, *camera, view, projection);
+}
+
+void GlRenderBackend::DrawTextureCameras(const RenderWorld& world) {
+    for (auto& [key, entry] : textureTargets_) entry.used = false;
+    for (const Camera* camera : world.GetCameras()) {
+        const std::shared_ptr<RenderTexture>& texture = camera->targetTexture;
+        if (!texture) continue;
+        TextureTarget& entry = textureTargets_[texture.get()];
+        if (entry.texture.lock() != texture || !entry.target) {
+            entry.texture = texture;
+            entry.target = std::make_unique<GlFrameTarget>();
+        }
+        entry.used = true;
+        entry.target->Resize(texture->Width(), texture->Height(), quality_.multisamples);
+        DrawScene(world, camera, *entry.target);
+        entry.target->Resolve();
+        // Read back into the texture's pixels, which the interface then draws like any image.
+        entry.target->Read(texturePixels_);
+        texture->Upload(texturePixels_.rgba);
     }
-    if (ui) ui_.Draw(*ui, target_.Width(), target_.Height(), textures_);
-    target_.Resolve();
-    target_.PresentToWindow();
-    textures_.DropUnused();
-    meshes_.DropExpired();
-    hasFrame_ = true;
+    std::erase_if(textureTargets_, [](const auto& item) { return !item.second.used; });
 }
 
 bool GlRenderBackend::ReadFrame(FramePixels& out) {

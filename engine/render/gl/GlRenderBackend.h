@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -20,6 +21,7 @@ namespace Engine {
 
 class Camera;
 class MeshRenderer;
+class RenderTexture;
 
 /// Draws the render world with OpenGL 3.3 core: sun shadow map, sky, lit and unlit meshes
 /// (alike surfaces in one instanced draw), particles and trails, then the UI quads, into an
@@ -72,6 +74,10 @@ class GlRenderBackend final : public RenderBackend {
         size_t blendedBegin = 0;
         size_t end = 0;
     };
+    /// Draws the 3D scene as `camera` sees it into `target` (already sized); the caller resolves.
+    void DrawScene(const RenderWorld& world, const Camera* camera, GlFrameTarget& target);
+    /// Draws every camera that has a target texture and copies its picture into that texture.
+    void DrawTextureCameras(const RenderWorld& world);
     LightSetup PrepareLight(const RenderWorld& world, const Camera& camera) const;
     void CollectInstances(const RenderWorld& world, const Camera& camera, const LightSetup& light);
     bool OutsideLightView(MeshRenderer& renderer, const LightSetup& light) const;
@@ -109,6 +115,14 @@ class GlRenderBackend final : public RenderBackend {
     GlMeshCache meshes_;
     GlShadowMap shadowMap_;
     GlFrameTarget target_;
+    // One off-screen picture per texture a camera draws into, kept while the texture is used.
+    struct TextureTarget {
+        std::weak_ptr<const RenderTexture> texture;
+        std::unique_ptr<GlFrameTarget> target;
+        bool used = false;
+    };
+    std::unordered_map<const RenderTexture*, TextureTarget> textureTargets_;
+    FramePixels texturePixels_;
     GlUiPainter ui_;
     GlEffectPainter effects_;
     GlInstanceBuffer instances_;

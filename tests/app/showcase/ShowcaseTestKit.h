@@ -11,10 +11,12 @@
 #include <string>
 
 #include "app/GameServices.h"
+#include "app/settings/ApplicationSettingsAsset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -47,6 +49,27 @@ class ClockInstaller final : public Engine::Installer {
     QuestTests::ManualClock& clock_;
 };
 
+/// The project's installers as the launcher runs them (the assets' project file), then the
+/// test's clock.
+class LauncherProjectInstaller final : public Engine::Installer {
+  public:
+    LauncherProjectInstaller(Engine::ProjectContext& project, Engine::Resources& resources,
+                             QuestTests::ManualClock& clock)
+        : project_(project), resources_(resources), clock_(clock) {}
+    void InstallBindings(Engine::DiContainer& container) override {
+        const Engine::Json settings = resources_.ReadJson(Engine::ProjectContext::SettingsPath);
+        for (const auto& name : settings.at("installers")) {
+            project_.RunInstaller(container, name.get<std::string>());
+        }
+        ClockInstaller(clock_).InstallBindings(container);
+    }
+
+  private:
+    Engine::ProjectContext& project_;
+    Engine::Resources& resources_;
+    QuestTests::ManualClock& clock_;
+};
+
 /// Where the showcase's sections hang: "Modules", "Events", "Tools".
 inline const std::string Page = "Showcase Canvas/Page/Viewport/Content/";
 
@@ -70,15 +93,22 @@ class ShowcaseInWindow : public ::testing::Test {
     void Start() {
         runtime = std::make_unique<Engine::Runtime>();
         auto& queue = runtime->AddModule(std::make_unique<Engine::MainThreadQueue>());
-        Engine::ApplicationSettings application;
+        auto& resources = runtime->AddModule(
+            std::make_unique<Engine::Resources>(*runtime, LARKSPINDLE_ASSETS_DIR));
+        Larkspindle::RegisterAllTypes(resources.GetTypeRegistry());
+        Engine::ApplicationSettings application =
+            Larkspindle::ApplicationSettingsAsset::Read(resources, runtime->GetLog());
         application.dataFolder = data.Path();
         runtime->AddModule(
             std::make_unique<Engine::ApplicationInfo>(application, runtime->GetLog(), queue));
         runtime->AddModule(
             std::make_unique<Engine::PreferenceStore>(data.Path(), runtime->GetLog()));
-        auto& resources = runtime->AddModule(
-            std::make_unique<Engine::Resources>(*runtime, LARKSPINDLE_ASSETS_DIR));
-        Larkspindle::RegisterAllTypes(resources.GetTypeRegistry());
+        // A test asks only this machine, as an unattended run of the launcher does.
+        runtime->AddModule(std::make_unique<Engine::WebClient>(queue, runtime->GetLog()))
+            .SetOutsideRequestsAllowed(false);
+        Larkspindle::GameServiceOptions services;
+        services.headless = false;
+        Larkspindle::AddGameServices(*runtime, data.Path(), services);
         runtime->AddModule(std::make_unique<Engine::CoroutineScheduler>(*runtime));
         runtime->AddModule(std::make_unique<Engine::TweenManager>(*runtime));
         runtime->AddModule(std::make_unique<Engine::Random>(5));
@@ -87,8 +117,8 @@ class ShowcaseInWindow : public ::testing::Test {
         Engine::AddUiModules(*runtime);
         auto& project = runtime->AddModule(std::make_unique<Engine::ProjectContext>(*runtime));
         Larkspindle::RegisterGameInstallers(project);
-        ClockInstaller clockInstaller(clock);
-        project.Install(std::vector<Engine::Installer*>{&clockInstaller});
+        LauncherProjectInstaller projectInstaller(project, resources, clock);
+        project.Install(std::vector<Engine::Installer*>{&projectInstaller});
         auto& scenes = runtime->AddModule(std::make_unique<Engine::SceneManager>(*runtime));
         runtime->AddModule(std::make_unique<Engine::RenderWorld>(
             *runtime, std::make_unique<Engine::GlRenderBackend>(window)));

@@ -93,7 +93,8 @@ class AutoPlayerTest : public GameTests::GameFixture {
         auto& drawList = runtime->AddModule(std::make_unique<Engine::UiDrawList>());
         runtime->AddModule(std::make_unique<Engine::UiSystem>(*runtime, drawList));
         runtime->AddModule(std::make_unique<Engine::EventSystem>(*runtime, input));
-        for (const char* path : {"Ball/Ball", "Thrower/Player", "Animations/Thrower",
+        for (const char* path : {"Ball/Ball", "Shop/Looks/default_skin", "Shop/BallSkins",
+                                 "Thrower/Player", "Animations/Thrower",
                                  "Settings/ProjectileSettings", "Skittles/Pin", "Aim/AimDot"}) {
             const std::filesystem::path to = assets.Path() / (std::string(path) + ".json");
             std::filesystem::create_directories(to.parent_path());

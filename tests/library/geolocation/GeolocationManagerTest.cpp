@@ -42,7 +42,10 @@ struct GeoRuntime {
         EXPECT_TRUE(EngineTests::RunFramesUntil(runtime, [&] { return answer.has_value(); }));
         return answer.value_or(nullptr);
     }
-    std::string LogText() const { return TempFolder::Read(logs / "larkspindle.log"); }
+    std::string LogText() {
+        runtime.GetLog().Flush();
+        return TempFolder::Read(logs / "larkspindle.log");
+    }
 
     TempFolder logs;
     Engine::Runtime runtime;
@@ -143,6 +146,15 @@ TEST(GeolocationManager, NoNetworkIsLoggedAndLeavesNotAvailable) {
     EXPECT_EQ(geo.manager->Country(), "n/a");
     EXPECT_EQ(geo.manager->CountryCode(), "n/a");
     EXPECT_THAT(geo.LogText(), HasSubstr("Geolocation lookup failed"));
+}
+
+TEST(GeolocationManager, WithoutAnAddressItAnswersNoResultAtOnceAndLogsNoError) {
+    GeoRuntime geo("");
+    EXPECT_EQ(geo.Await(), nullptr);
+    EXPECT_EQ(geo.manager->Country(), "n/a");
+    EXPECT_EQ(geo.manager->CountryCode(), "n/a");
+    EXPECT_THAT(geo.LogText(), HasSubstr("Geolocation lookup off"));
+    EXPECT_THAT(geo.LogText(), ::testing::Not(HasSubstr("[error]")));
 }
 
 }  // namespace
