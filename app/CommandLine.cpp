@@ -67,6 +67,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
             return Engine::WindowEventScript::Parse(text, problem) ? std::string() : problem;
         });
     cli.add_flag("--verbose", options.verbose, "show debug log lines");
+    cli.add_option("--quality", options.quality,
+                   "render quality: auto picks it from the renderer, low suits software GL")
+        ->check(CLI::IsMember({"auto", "low", "high"}));
+    cli.add_option("--frame-stats", options.frameStatsFile,
+                   "windowed: write each frame's timings to this JSON file at the end");
     cli.add_flag("--online", options.online,
                  "let unattended and frame-limited runs contact outside services");
     cli.add_flag("--no-ad-tracking", options.noAdTracking,

@@ -25,6 +25,8 @@ struct LaunchOptions {
     std::string remoteSettings;  // remote settings document: a file or an address
     std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
+    std::string quality = "auto";  // render quality: auto (from the renderer), low or high
+    std::string frameStatsFile;  // windowed: per-frame timings written here at the end
     bool online = false;  // unattended and frame-limited runs make outside requests only with this
     bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
     bool mute = false;  // no sound even where there is an audio device

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/FrameStatsRecorder.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/ApplicationInfo.h"
@@ -55,7 +56,12 @@ void WindowedLoop::AddWindowModule(const std::filesystem::path& screenshotFolder
 std::unique_ptr<Engine::RenderBackend> WindowedLoop::CreateRenderBackend() const {
     if (!window_) return nullptr;
     try {
-        return std::make_unique<Engine::GlRenderBackend>(window_);
+        const std::string renderer = Engine::GlRenderBackend::CurrentRendererName();
+        const Engine::RenderQuality quality =
+            Engine::RenderQuality::Named(options_.quality)
+                .value_or(Engine::RenderQuality::ForRenderer(renderer));
+        runtime_.GetLog().Info("render quality {} on {}", quality.Describe(), renderer);
+        return std::make_unique<Engine::GlRenderBackend>(window_, quality);
     } catch (const std::exception& error) {
         // A driver that rejects our shaders leaves the game playable, just not drawn.
         runtime_.GetLog().Error("cannot draw with OpenGL: {}", error.what());
@@ -112,6 +118,7 @@ int WindowedLoop::RunPaced(int frames) {
     const auto seconds = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
+    FrameStatsRecorder stats(runtime_, options_.frameStatsFile);
     double previous = seconds();
     for (int frame = 1; !runtime_.IsQuitRequested() && (frames <= 0 || frame <= frames); ++frame) {
         // The game may change its target rate at any time.
@@ -119,8 +126,13 @@ int WindowedLoop::RunPaced(int frames) {
         pacer.WaitForNextFrame(seconds());
         const double now = seconds();
         pacer.FrameStarted(now);
+        stats.FrameStarting(now);
         runtime_.RunFrame(now - previous, now);
+        stats.FrameFinished();
         previous = now;
+    }
+    if (!stats.Write()) {
+        runtime_.GetLog().Error("cannot write frame statistics to {}", options_.frameStatsFile);
     }
     return 0;
 }

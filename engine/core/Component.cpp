@@ -30,4 +30,15 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Destroy() { owner_->GetScene().Destroy(*this); }
 
+void Component::NoteMissing(Hook hook) {
+    missingHooks_ |= HookBit(hook);
+    if (owner_) owner_->GetScene().MarkHookListsDirty();
+}
+
+void Component::Update() { NoteMissing(Hook::Update); }
+void Component::LateUpdate() { NoteMissing(Hook::LateUpdate); }
+void Component::FixedUpdate() { NoteMissing(Hook::FixedUpdate); }
+void Component::OnCollisionEnter(const Collision&) { NoteMissing(Hook::CollisionEnter); }
+void Component::OnTriggerEnter(Collider&) { NoteMissing(Hook::TriggerEnter); }
+
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,15 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    /// The per-frame and physics calls a scene pass can leave out for components without them.
+    enum class Hook : std::uint8_t { FixedUpdate, Update, LateUpdate, CollisionEnter, TriggerEnter };
+    /// False once the engine has seen that this component's class keeps the base (empty)
+    /// version of `hook`; passes stop calling it from then on.
+    bool MayHave(Hook hook) const { return (missingHooks_ & HookBit(hook)) == 0; }
+
     // Engine hooks. Called by the engine only; the order within a frame is fixed by Runtime.
+    // The base versions of the frame, physics and contact hooks tell the engine that the class
+    // has none, so an override never calls them.
     /// Once, when the object is first active (or at once when added to an active object).
     virtual void Awake() {}
     /// Each time the component becomes active and enabled.
@@ -65,15 +74,15 @@ public:
     /// Once, before the first frame or physics tick after the component became active.
     virtual void Start() {}
     /// Every frame.
-    virtual void Update() {}
+    virtual void Update();
     /// Every frame after all updates, routines and tweens.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     /// Every physics tick, before the simulation steps.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate();
     /// When a physics contact with another collider begins.
-    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionEnter(const Collision& collision);
     /// When another collider starts overlapping a trigger of, or entered by, this object.
-    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerEnter(Collider& other);
     /// When the application is paused or resumed.
     virtual void OnApplicationPause(bool paused) {}
     /// When the application gains or loses focus.
@@ -89,7 +98,13 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    static constexpr std::uint8_t HookBit(Hook hook) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+    }
+    void NoteMissing(Hook hook);
+
     GameObject* owner_ = nullptr;
+    std::uint8_t missingHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -32,12 +32,14 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->parent_ = old.parent_;
     replacement->children_ = std::move(old.children_);
     for (Transform* child : replacement->children_) child->parent_ = replacement.get();
+    replacement->ForgetWorldMatrix();
     if (old.parent_) {
         std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old,
                      replacement.get());
     }
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
+    ForgetLookups();
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -45,6 +47,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ForgetLookups();
     if (activeInHierarchy_ && !underConstruction_) ActivateComponent(added);
     return added;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -82,6 +83,8 @@ private:
     friend class Component;
 
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
+    /// Forgets the remembered lookups: the set of live components changed.
+    void ForgetLookups() const { lookups_.clear(); }
     /// Visits this object and its descendants depth first, children in order, skipping
     /// inactive ones unless asked; stops when `visit` returns false.
     void VisitDepthFirst(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
@@ -94,6 +97,13 @@ private:
     Scene* scene_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers by the type asked for (null ones too), so that frequent lookups
+    // (layout, hit tests, the game's own) skip the dynamic casts until a component comes or goes.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
     std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -120,11 +130,20 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_) {
+        if (lookup.type == type) return static_cast<T*>(lookup.found);
+    }
+    T* found = nullptr;
     for (const auto& component : components_) {
         if (component->IsDestroyRequested()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            found = match;
+            break;
+        }
     }
-    return nullptr;
+    lookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>

@@ -9,6 +9,17 @@ namespace Engine {
 Scene::Scene(Runtime& runtime, std::string name, int buildIndex)
     : runtime_(runtime), name_(std::move(name)), buildIndex_(buildIndex) {}
 
+namespace {
+
+constexpr Component::Hook PassHooks[] = {Component::Hook::FixedUpdate, Component::Hook::Update,
+                                         Component::Hook::LateUpdate};
+
+constexpr size_t PassIndex(Component::Hook hook) {
+    return hook == Component::Hook::FixedUpdate ? 0 : hook == Component::Hook::Update ? 1 : 2;
+}
+
+}  // namespace
+
 Scene::~Scene() {
     for (GameObject* root : GetRootGameObjects()) DestroyNow(*root);
     objects_.clear();
@@ -24,6 +35,8 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 void Scene::Destroy(Object& target) {
     if (target.destroyRequested_) return;
     target.destroyRequested_ = true;
+    // A component marked for destruction is no longer found by lookups on its object.
+    if (auto* component = dynamic_cast<Component*>(&target)) component->GetGameObject().ForgetLookups();
     pendingDestroy_.emplace_back(&target);
 }
 
@@ -68,6 +81,8 @@ void Scene::MoveObjectTo(GameObject& object, Scene& target) {
         objects_.erase(it);
         member->scene_ = &target;
     }
+    MarkHookListsDirty();
+    target.MarkHookListsDirty();
     // Starts still owed go along: this scene may be unloaded before its next start pass.
     auto moved = std::stable_partition(pendingStarts_.begin(), pendingStarts_.end(),
                                        [&target](const Handle<Component>& handle) {
@@ -102,6 +117,7 @@ void Scene::RunPendingStarts() {
                 continue;
             }
             component->started_ = true;
+            hookListsDirty_ = true;
             component->Start();
         }
     }
@@ -126,14 +142,43 @@ void Scene::ForEachLiveComponent(F&& call, bool startedOnly) {
     }
 }
 
+void Scene::RebuildHookLists() {
+    hookListsDirty_ = false;
+    for (auto& list : hookLists_) list.clear();
+    for (const auto& object : objects_) {
+        // The transform, always first, has no hooks and may be replaced at any time.
+        for (size_t c = 1; c < object->components_.size(); ++c) {
+            Component& component = *object->components_[c];
+            if (!component.started_ || component.IsDestroyRequested()) continue;
+            for (Component::Hook hook : PassHooks) {
+                if (component.MayHave(hook)) hookLists_[PassIndex(hook)].push_back(&component);
+            }
+        }
+    }
+}
+
+template <class F>
+void Scene::RunHook(Component::Hook hook, F&& call) {
+    if (hookListsDirty_) RebuildHookLists();
+    const std::vector<Component*>& list = hookLists_[PassIndex(hook)];
+    // Index loop: nothing rebuilds the lists during a pass, and components stay alive until
+    // the end of the frame, but a call may still switch later components or objects off.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component& component = *list[i];
+        const GameObject& object = *component.owner_;
+        if (object.scene_ != this || object.IsUnderConstruction()) continue;
+        if (component.MayHave(hook) && component.IsActiveAndEnabled()) call(component);
+    }
+}
+
 void Scene::FixedUpdate() {
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    RunHook(Component::Hook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 void Scene::Update() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    RunHook(Component::Hook::Update, [](Component& c) { c.Update(); });
 }
 void Scene::LateUpdate() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    RunHook(Component::Hook::LateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 void Scene::SendApplicationPause(bool paused) {
     // Application messages reach every active component, started or not.
@@ -148,6 +193,7 @@ void Scene::SendApplicationQuit() {
 }
 
 void Scene::DestroyNow(Component& component) {
+    hookListsDirty_ = true;
     GameObject& owner = component.GetGameObject();
     owner.DeactivateComponent(component);
     if (component.awoken_) component.OnDestroy();
@@ -155,9 +201,11 @@ void Scene::DestroyNow(Component& component) {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const auto& owned) { return owned.get() == &component; }),
                list.end());
+    owner.ForgetLookups();
 }
 
 void Scene::DestroyNow(GameObject& object) {
+    hookListsDirty_ = true;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     // Disable and destroy the components first, children after parents, while the whole tree
@@ -169,6 +217,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (GameObject* member : subtree) {
         for (auto& component : member->components_) {
             component->destroyRequested_ = true;
+            member->ForgetLookups();
             if (component->awoken_) component->OnDestroy();
         }
     }

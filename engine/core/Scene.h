@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,12 +59,18 @@ public:
     void FlushDestroyed();
     /// True when destruction requests wait for the end of the frame.
     bool HasPendingDestroys() const { return !pendingDestroy_.empty(); }
+    /// The set or order of started components changed, or one turned out to lack a hook: the
+    /// frame passes gather their components again before they next run.
+    void MarkHookListsDirty() { hookListsDirty_ = true; }
 
 private:
     friend class GameObject;
     void QueueStart(Component& component);
     template <class F>
     void ForEachLiveComponent(F&& call, bool startedOnly = true);
+    template <class F>
+    void RunHook(Component::Hook hook, F&& call);
+    void RebuildHookLists();
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
@@ -74,6 +81,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Object>> pendingDestroy_;
+    // Per frame pass (fixed, frame, late), the started components that may have its hook, in
+    // the order of their objects and of the components on each: the passes walk these instead
+    // of every component of the scene.
+    static constexpr size_t PassCount = 3;
+    std::array<std::vector<Component*>, PassCount> hookLists_;
+    bool hookListsDirty_ = true;
 };
 
 template <class T>

@@ -12,7 +12,13 @@ Transform::~Transform() = default;
 
 void Transform::MarkChanged() {
     ++version_;
+    ForgetWorldMatrix();
     OnLocalPoseChanged();
+}
+
+void Transform::ForgetWorldMatrix() const {
+    worldMatrixKnown_ = false;
+    for (const Transform* child : children_) child->ForgetWorldMatrix();
 }
 
 std::uint64_t Transform::GetHierarchyVersion() const {
@@ -121,9 +127,13 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    if (!worldMatrixKnown_) {
+        const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) *
+                              glm::mat4_cast(localRotation_) * glm::scale(Matrix4(1.0f), localScale_);
+        worldMatrix_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+        worldMatrixKnown_ = true;
+    }
+    return worldMatrix_;
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }

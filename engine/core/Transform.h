@@ -88,6 +88,8 @@ private:
     friend class Scene;
     void MarkChanged();
     void DetachFromParent();
+    /// Drops the remembered world matrix of this transform and of everything below it.
+    void ForgetWorldMatrix() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -95,6 +97,9 @@ private:
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
     std::uint64_t version_ = 0;
+    // The local-to-world matrix as last computed; reads far outnumber moves.
+    mutable Matrix4 worldMatrix_{1.0f};
+    mutable bool worldMatrixKnown_ = false;
 };
 
 }  // namespace Engine

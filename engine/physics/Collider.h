@@ -72,6 +72,7 @@ class Collider : public Component {
     bool shapeDirty_ = true;
     std::uint64_t syncedVersion_ = 0;
     std::uint32_t layerBits_ = 1u;
+    std::uint64_t physicsId_ = 0;  // registration order in the world, for stable event order
 };
 
 }  // namespace Engine

@@ -3,8 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -47,7 +49,9 @@ void EraseOne(std::vector<T*>& items, T* item) {
 }
 
 /// Collects every convex sweep hit; keeping the closest fraction at 1 stops Bullet from
-/// culling hits behind the first.
+/// culling hits behind the first. `admits` decides from the broad phase which objects get a
+/// shape test at all.
+template <class Admits>
 struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
     struct Hit {
         const btCollisionObject* object;
@@ -56,7 +60,14 @@ struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
         btVector3 point;
         btVector3 normal;
     };
+    explicit AllConvexHits(const Admits& admits) : admits(admits) {}
+    const Admits& admits;
     std::vector<Hit> hits;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ConvexResultCallback::needsCollision(proxy) &&
+               admits(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
@@ -70,11 +81,20 @@ struct AllConvexHits : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-/// Collects the objects (and compound children) a probe shape overlaps.
+/// Collects the objects (and compound children) a probe shape overlaps, among those `admits`
+/// lets through the broad phase.
+template <class Admits>
 struct ProbeOverlaps : btCollisionWorld::ContactResultCallback {
-    explicit ProbeOverlaps(const btCollisionObject* probe) : probe(probe) {}
+    ProbeOverlaps(const btCollisionObject* probe, const Admits& admits)
+        : probe(probe), admits(admits) {}
     const btCollisionObject* probe;
+    const Admits& admits;
     std::vector<std::pair<const btCollisionObject*, int>> found;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ContactResultCallback::needsCollision(proxy) &&
+               admits(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
                              int firstIndex, const btCollisionObjectWrapper* second, int,
@@ -115,20 +135,95 @@ struct PhysicsWorld::BulletParts {
     btDiscreteDynamicsWorld world;
 };
 
-struct PhysicsWorld::PendingContact {
-    Handle<Collider> self;
-    Handle<Collider> other;
-    std::array<Handle<GameObject>, 2> receivers;
-    Collision collision;
+/// What a query lets through: the colliders on `mask`'s layers, triggers only when asked, and
+/// none whose hits go to `ignore`.
+struct PhysicsWorld::QueryFilter {
+    LayerMask mask;
+    bool includeTriggers = true;
+    const GameObject* ignore = nullptr;
+
+    bool Passes(const Collider& collider) const {
+        if (collider.isTrigger_ && !includeTriggers) return false;
+        if (!mask.Contains(collider.GetGameObject().GetLayer())) return false;
+        if (!ignore) return true;
+        const GameObject& hitObject = collider.attachedBody_
+                                          ? collider.attachedBody_->GetGameObject()
+                                          : collider.GetGameObject();
+        return &hitObject != ignore;
+    }
+    /// Whether any collider of a Bullet object passes: the others are never shape-tested.
+    bool Admits(const btCollisionObject& object) const {
+        if (object.getUserIndex() == ColliderTag) {
+            return Passes(*static_cast<const Collider*>(object.getUserPointer()));
+        }
+        if (object.getUserIndex() != BodyTag) return false;
+        const auto* body = static_cast<const Rigidbody*>(object.getUserPointer());
+        return std::any_of(body->shapeColliders_.begin(), body->shapeColliders_.end(),
+                           [this](const Collider* part) { return Passes(*part); });
+    }
 };
 
-struct PhysicsWorld::PendingTrigger {
-    Handle<Collider> self;
-    Handle<Collider> other;
-    std::array<Handle<GameObject>, 2> receivers;
+/// The contact and trigger bookkeeping of the ticks. Every container lives as long as the world
+/// and keeps its capacity, so a tick allocates nothing once the scene has settled.
+struct PhysicsWorld::EventBuffers {
+    /// One contact point of one pair, as Bullet's manifolds list it.
+    struct PointSeen {
+        PairKey key;
+        int order;  // position in the manifolds, so the points of a pair keep Bullet's order
+        const btCollisionObject* first;
+        const btCollisionObject* second;
+        btVector3 point;
+        btVector3 normalOnSecond;  // from the second object towards the first
+        float distance;
+        bool pushed;  // the solver pushed the bodies apart at this point
+        Collider* firstCollider;
+        Collider* secondCollider;
+    };
+    /// One point where a trigger meets another collider.
+    struct TriggerSeen {
+        PairKey key;  // (trigger, other)
+        float distance;
+        Collider* trigger;
+        Collider* other;
+    };
+    struct PendingContact {
+        Handle<Collider> self;
+        Handle<Collider> other;
+        std::array<Handle<GameObject>, 2> receivers;
+        Collision collision;
+    };
+    struct PendingTrigger {
+        Handle<Collider> self;
+        Handle<Collider> other;
+        std::array<Handle<GameObject>, 2> receivers;
+    };
+
+    std::vector<PointSeen> points;
+    std::vector<TriggerSeen> triggerPoints;
+    // Pairs in touch (overlap) after the last tick, sorted.
+    std::vector<PairKey> touching;
+    std::vector<PairKey> overlapping;
+    std::vector<PairKey> scratchPairs;
+    // Calls of this tick. The contacts keep their point lists between ticks, so only the first
+    // `contactCount` entries are this tick's.
+    std::vector<PendingContact> contacts;
+    size_t contactCount = 0;
+    std::vector<PendingTrigger> triggers;
+    std::vector<Component*> listeners;
+
+    static bool Contains(const std::vector<PairKey>& sorted, const PairKey& key) {
+        return std::binary_search(sorted.begin(), sorted.end(), key);
+    }
+    PendingContact& NextContact() {
+        if (contactCount == contacts.size()) contacts.emplace_back();
+        PendingContact& contact = contacts[contactCount++];
+        contact.collision.contacts.clear();
+        return contact;
+    }
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletParts>(*this)) {
+PhysicsWorld::PhysicsWorld()
+    : bullet_(std::make_unique<BulletParts>(*this)), events_(std::make_unique<EventBuffers>()) {
     world_ = &bullet_->world;
     world_->setGravity(ToBullet(gravity_));
     layerCollisions_.fill(0xFFFFFFFFu);
@@ -181,6 +276,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     body.world_ = this;
+    body.physicsId_ = ++nextId_;
     body.shapeDirty_ = true;
     bodies_.push_back(&body);
     attachmentsDirty_ = true;
@@ -194,8 +290,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
         }
     }
     if (body.body_->isInWorld()) world_->removeRigidBody(body.body_.get());
-    ForgetPairsOf(body.body_.get());
-    for (Collider* part : body.shapeColliders_) ForgetPairsOf(part);
+    ForgetPairsOf(body.physicsId_);
+    for (Collider* part : body.shapeColliders_) ForgetPairsOf(part->physicsId_);
     for (Collider* collider : colliders_) {
         if (collider->attachedBody_ != &body) continue;
         collider->attachedBody_ = nullptr;
@@ -210,6 +306,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     collider.world_ = this;
+    collider.physicsId_ = ++nextId_;
     collider.shapeDirty_ = true;
     colliders_.push_back(&collider);
     attachmentsDirty_ = true;
@@ -229,7 +326,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         }
     }
     RemoveStandalone(collider);
-    ForgetPairsOf(&collider);
+    ForgetPairsOf(collider.physicsId_);
     collider.attachedBody_ = nullptr;
     collider.world_ = nullptr;
     EraseOne(colliders_, &collider);
@@ -356,7 +453,10 @@ void PhysicsWorld::RebuildStandalone(Collider& collider) {
                                   btCollisionObject::CF_KINEMATIC_OBJECT);
         object->forceActivationState(DISABLE_DEACTIVATION);
     } else {
+        // Asleep, like the static bodies Bullet adds itself: Bullet then leaves its pairs with
+        // resting bodies alone instead of testing them again every tick.
         object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        object->setActivationState(ISLAND_SLEEPING);
     }
     object->setFriction(StaticFriction);
     object->setRollingFriction(StaticRollingFriction);
@@ -370,7 +470,7 @@ void PhysicsWorld::RebuildStandalone(Collider& collider) {
 void PhysicsWorld::RemoveStandalone(Collider& collider) {
     if (!collider.ownObject_) return;
     world_->removeCollisionObject(collider.ownObject_.get());
-    ForgetPairsOf(collider.ownObject_.get(), &collider);
+    ForgetPairsOf(collider.physicsId_);
     collider.ownObject_.reset();
 }
 
@@ -451,6 +551,8 @@ void PhysicsWorld::SyncTransforms() {
         const std::uint64_t version = collider->GetTransform().GetHierarchyVersion();
         if (version == collider->syncedVersion_) continue;
         object->setWorldTransform(ColliderPose(*collider));
+        // A static collider the game moves meets resting bodies again from then on.
+        if (!collider->isTrigger_) object->forceActivationState(ACTIVE_TAG);
         world_->updateSingleAabb(object);
         collider->syncedVersion_ = version;
     }
@@ -466,28 +568,30 @@ void PhysicsWorld::OnPhysicsTick(float fixedDeltaTime) {
     for (Rigidbody* body : bodies_) {
         body->preStepVelocity_ = ToEngine(body->body_->getLinearVelocity());
     }
+    const auto stepStart = std::chrono::steady_clock::now();
     world_->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    steppingSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
+    ++stepCount_;
     for (Rigidbody* body : bodies_) {
         // A kinematic body's speed is the one of the move Bullet just made.
         if (body->isKinematic_) body->preStepVelocity_ = ToEngine(body->body_->getLinearVelocity());
     }
     WriteBackDynamicBodies();
-    std::vector<PendingContact> contacts;
-    std::vector<PendingTrigger> triggers;
-    CollectEvents(contacts, triggers);
-    DeliverEvents(contacts, triggers);
+    CollectEvents();
+    DeliverEvents();
 }
 
 void PhysicsWorld::WriteBackDynamicBodies() {
-    std::vector<Rigidbody*> written;
+    written_.clear();
     for (Rigidbody* body : bodies_) {
         const btRigidBody* bullet = body->body_.get();
         if (body->isKinematic_ || !bullet->isInWorld() || !bullet->isActive()) continue;
         body->WritePoseToTransform();
-        written.push_back(body);
+        written_.push_back(body);
     }
     // Versions are taken after all writes: a parent's write moves its children too.
-    for (Rigidbody* body : written) {
+    for (Rigidbody* body : written_) {
         body->syncedVersion_ = body->GetTransform().GetHierarchyVersion();
     }
 }
@@ -544,33 +648,35 @@ Collider* PhysicsWorld::ResolveCollider(const btCollisionObject& object, int chi
     return parts[childIndex];
 }
 
-void PhysicsWorld::ForgetPairsOf(const void* a, const void* b) {
-    const auto involves = [a, b](const PairKey& key) {
-        return key.first == a || key.second == a || (b && (key.first == b || key.second == b));
-    };
-    std::erase_if(touching_, involves);
-    std::erase_if(overlapping_, involves);
+std::uint64_t PhysicsWorld::StableId(const btCollisionObject& object) {
+    if (object.getUserIndex() == BodyTag) {
+        return static_cast<const Rigidbody*>(object.getUserPointer())->physicsId_;
+    }
+    if (object.getUserIndex() == ColliderTag) {
+        return static_cast<const Collider*>(object.getUserPointer())->physicsId_;
+    }
+    return 0;
 }
 
-void PhysicsWorld::CollectEvents(std::vector<PendingContact>& contacts,
-                                 std::vector<PendingTrigger>& triggers) {
-    struct PointSeen {
-        btVector3 point;
-        btVector3 normalOnSecond;  // from the second object towards the first
-        float distance;
-        Collider* first;
-        Collider* second;
-    };
-    struct PairSeen {
-        const btCollisionObject* first;
-        const btCollisionObject* second;
-        std::vector<PointSeen> points;
-        float closest = 1e30f;
-        bool pushed = false;  // the solver pushed the bodies apart at one of the points
-    };
-    std::map<PairKey, PairSeen> pairs;
-    std::map<PairKey, float> triggerPairs;  // (trigger, other collider) -> closest distance
+void PhysicsWorld::ForgetPairsOf(std::uint64_t id) {
+    const auto involves = [id](const PairKey& key) { return key.first == id || key.second == id; };
+    std::erase_if(events_->touching, involves);
+    std::erase_if(events_->overlapping, involves);
+}
 
+void PhysicsWorld::CollectEvents() {
+    events_->contactCount = 0;
+    events_->triggers.clear();
+    CollectContactPairs();
+    CollectTriggerPairs();
+}
+
+void PhysicsWorld::CollectContactPairs() {
+    EventBuffers& events = *events_;
+    auto& points = events.points;
+    auto& triggerPoints = events.triggerPoints;
+    points.clear();
+    triggerPoints.clear();
     btDispatcher& dispatcher = bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -578,6 +684,8 @@ void PhysicsWorld::CollectEvents(std::vector<PendingContact>& contacts,
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
         const bool triggerPair = a->hasContactResponse() == false || !b->hasContactResponse();
+        const std::uint64_t idA = StableId(*a);
+        const std::uint64_t idB = StableId(*b);
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             Collider* colliderA = ResolveCollider(*a, point.m_index0);
@@ -585,30 +693,34 @@ void PhysicsWorld::CollectEvents(std::vector<PendingContact>& contacts,
             if (!colliderA || !colliderB) continue;
             if (triggerPair) {
                 const bool aIsTrigger = colliderA->isTrigger_;
-                const PairKey key =
-                    aIsTrigger ? PairKey{colliderA, colliderB} : PairKey{colliderB, colliderA};
-                auto [it, added] = triggerPairs.emplace(key, point.getDistance());
-                if (!added) it->second = std::min(it->second, point.getDistance());
+                Collider* trigger = aIsTrigger ? colliderA : colliderB;
+                Collider* other = aIsTrigger ? colliderB : colliderA;
+                triggerPoints.push_back({{trigger->physicsId_, other->physicsId_},
+                                         point.getDistance(), trigger, other});
                 continue;
             }
-            const bool ordered = a < b;
-            const PairKey key = ordered ? PairKey{a, b} : PairKey{b, a};
-            PairSeen& seen = pairs[key];
-            seen.first = ordered ? a : b;
-            seen.second = ordered ? b : a;
-            const btVector3 middle =
-                (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
-            PointSeen entry{middle, point.m_normalWorldOnB, point.getDistance(), colliderA,
-                            colliderB};
+            const bool ordered = idA < idB;
+            EventBuffers::PointSeen entry{ordered ? PairKey{idA, idB} : PairKey{idB, idA},
+                                          static_cast<int>(points.size()),
+                                          ordered ? a : b,
+                                          ordered ? b : a,
+                                          (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f,
+                                          point.m_normalWorldOnB,
+                                          point.getDistance(),
+                                          point.getAppliedImpulse() > 0.0f,
+                                          colliderA,
+                                          colliderB};
             if (!ordered) {
                 entry.normalOnSecond = -entry.normalOnSecond;
-                std::swap(entry.first, entry.second);
+                std::swap(entry.firstCollider, entry.secondCollider);
             }
-            seen.points.push_back(entry);
-            seen.closest = std::min(seen.closest, point.getDistance());
-            if (point.getAppliedImpulse() > 0.0f) seen.pushed = true;
+            points.push_back(entry);
         }
     }
+    // Pairs in the order of their ids, each pair's points in Bullet's order.
+    std::sort(points.begin(), points.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.key, x.order) < std::tie(y.key, y.order);
+    });
 
     const auto velocityOf = [](const btCollisionObject& object) {
         if (object.getUserIndex() != BodyTag) return Vector3(0.0f);
@@ -620,111 +732,136 @@ void PhysicsWorld::CollectEvents(std::vector<PendingContact>& contacts,
             receivers[1] = &collider.GetGameObject();
         return receivers;
     };
-    const auto makeCollision = [&](const PairSeen& seen, bool forFirst) {
-        const btCollisionObject& self = forFirst ? *seen.first : *seen.second;
-        const btCollisionObject& other = forFirst ? *seen.second : *seen.first;
-        const PointSeen& lead = seen.points.front();
-        Collider* otherCollider = forFirst ? lead.second : lead.first;
-        Collision collision;
+    const auto fillCollision = [&](Collision& collision, auto begin, auto end, bool forFirst) {
+        const EventBuffers::PointSeen& lead = *begin;
+        const btCollisionObject& self = forFirst ? *lead.first : *lead.second;
+        const btCollisionObject& other = forFirst ? *lead.second : *lead.first;
+        Collider* otherCollider = forFirst ? lead.secondCollider : lead.firstCollider;
         collision.collider = otherCollider;
         collision.rigidbody = otherCollider->attachedBody_;
         collision.gameObject = &otherCollider->GetHitObject();
         collision.relativeVelocity = velocityOf(other) - velocityOf(self);
-        for (const PointSeen& point : seen.points) {
+        for (auto it = begin; it != end; ++it) {
             ContactPoint contact;
-            contact.point = ToEngine(point.point);
-            contact.normal = ToEngine(forFirst ? point.normalOnSecond : -point.normalOnSecond);
-            contact.separation = point.distance;
-            contact.thisCollider = forFirst ? point.first : point.second;
-            contact.otherCollider = forFirst ? point.second : point.first;
+            contact.point = ToEngine(it->point);
+            contact.normal = ToEngine(forFirst ? it->normalOnSecond : -it->normalOnSecond);
+            contact.separation = it->distance;
+            contact.thisCollider = forFirst ? it->firstCollider : it->secondCollider;
+            contact.otherCollider = forFirst ? it->secondCollider : it->firstCollider;
             collision.contacts.push_back(contact);
         }
-        return collision;
     };
 
-    std::set<PairKey> touchingNow;
-    for (const auto& [key, seen] : pairs) {
-        const bool wasTouching = touching_.count(key) > 0;
+    auto& touchingNow = events.scratchPairs;
+    touchingNow.clear();
+    for (auto begin = points.begin(); begin != points.end();) {
+        auto end = std::find_if(begin, points.end(),
+                                [&](const auto& point) { return point.key != begin->key; });
+        float closest = 1e30f;
+        bool pushed = false;
+        for (auto it = begin; it != end; ++it) {
+            closest = std::min(closest, it->distance);
+            pushed = pushed || it->pushed;
+        }
+        const bool wasTouching = EventBuffers::Contains(events.touching, begin->key);
         // Bullet stops a body that is about to hit at a point still a little apart, in the
         // tick before the shapes meet: that push starts the episode too, so the call carries
         // the speed of the impact rather than the rest that follows it.
-        if (!wasTouching && seen.closest > TouchDistance && !seen.pushed) continue;
-        touchingNow.insert(key);
-        if (wasTouching) continue;
-        for (bool forFirst : {true, false}) {
-            const PointSeen& lead = seen.points.front();
-            Collider* self = forFirst ? lead.first : lead.second;
-            Collider* other = forFirst ? lead.second : lead.first;
-            contacts.push_back(
-                PendingContact{self, other, receiversOf(*self), makeCollision(seen, forFirst)});
+        if (wasTouching || closest <= TouchDistance || pushed) {
+            touchingNow.push_back(begin->key);
+            if (!wasTouching) {
+                for (bool forFirst : {true, false}) {
+                    Collider* self = forFirst ? begin->firstCollider : begin->secondCollider;
+                    Collider* other = forFirst ? begin->secondCollider : begin->firstCollider;
+                    EventBuffers::PendingContact& contact = events.NextContact();
+                    contact.self = self;
+                    contact.other = other;
+                    contact.receivers = receiversOf(*self);
+                    fillCollision(contact.collision, begin, end, forFirst);
+                }
+            }
         }
+        begin = end;
     }
-    touching_ = std::move(touchingNow);
-
-    std::set<PairKey> overlappingNow;
-    for (const auto& [key, closest] : triggerPairs) {
-        const bool wasOverlapping = overlapping_.count(key) > 0;
-        if (!wasOverlapping && closest > 0.0f) continue;
-        overlappingNow.insert(key);
-        if (wasOverlapping) continue;
-        auto* trigger = static_cast<Collider*>(const_cast<void*>(key.first));
-        auto* other = static_cast<Collider*>(const_cast<void*>(key.second));
-        triggers.push_back(PendingTrigger{trigger, other, receiversOf(*trigger)});
-        triggers.push_back(PendingTrigger{other, trigger, receiversOf(*other)});
-    }
-    overlapping_ = std::move(overlappingNow);
+    events.touching.swap(touchingNow);
 }
 
-void PhysicsWorld::DeliverEvents(const std::vector<PendingContact>& contacts,
-                                 const std::vector<PendingTrigger>& triggers) {
-    const auto forEachListener = [](const std::array<Handle<GameObject>, 2>& receivers,
-                                    auto&& call) {
+void PhysicsWorld::CollectTriggerPairs() {
+    EventBuffers& events = *events_;
+    auto& points = events.triggerPoints;
+    std::sort(points.begin(), points.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.key, x.distance) < std::tie(y.key, y.distance);
+    });
+    const auto receiversOf = [](Collider& collider) {
+        std::array<Handle<GameObject>, 2> receivers{&collider.GetHitObject(), nullptr};
+        if (&collider.GetGameObject() != receivers[0].Get())
+            receivers[1] = &collider.GetGameObject();
+        return receivers;
+    };
+    auto& overlappingNow = events.scratchPairs;
+    overlappingNow.clear();
+    for (auto it = points.begin(); it != points.end(); ++it) {
+        if (it != points.begin() && std::prev(it)->key == it->key) continue;
+        // Sorted by distance within the pair: this point is the pair's closest.
+        const bool wasOverlapping = EventBuffers::Contains(events.overlapping, it->key);
+        if (!wasOverlapping && it->distance > 0.0f) continue;
+        overlappingNow.push_back(it->key);
+        if (wasOverlapping) continue;
+        events.triggers.push_back({it->trigger, it->other, receiversOf(*it->trigger)});
+        events.triggers.push_back({it->other, it->trigger, receiversOf(*it->other)});
+    }
+    events.overlapping.swap(overlappingNow);
+}
+
+void PhysicsWorld::DeliverEvents() {
+    EventBuffers& events = *events_;
+    // Listeners are gathered before the calls: a call may add components to its object.
+    const auto forEachListener = [&events](const std::array<Handle<GameObject>, 2>& receivers,
+                                           Component::Hook hook, auto&& call) {
         for (const Handle<GameObject>& receiver : receivers) {
             GameObject* object = receiver.Get();
             if (!object || object->IsDestroyRequested()) continue;
-            std::vector<Component*> listeners;
-            for (const auto& component : object->GetComponents())
-                listeners.push_back(component.get());
-            for (Component* listener : listeners) {
+            events.listeners.clear();
+            for (const auto& component : object->GetComponents()) {
+                if (component->MayHave(hook)) events.listeners.push_back(component.get());
+            }
+            for (Component* listener : events.listeners) {
                 if (!listener->IsDestroyRequested() && listener->IsActiveAndEnabled())
                     call(*listener);
             }
         }
     };
-    for (const PendingContact& contact : contacts) {
+    for (size_t i = 0; i < events.contactCount; ++i) {
+        const EventBuffers::PendingContact& contact = events.contacts[i];
         if (!contact.self || !contact.other) continue;
-        forEachListener(contact.receivers,
+        forEachListener(contact.receivers, Component::Hook::CollisionEnter,
                         [&](Component& listener) { listener.OnCollisionEnter(contact.collision); });
     }
-    for (const PendingTrigger& trigger : triggers) {
+    for (const EventBuffers::PendingTrigger& trigger : events.triggers) {
         if (!trigger.self || !trigger.other) continue;
         Collider& other = *trigger.other;
-        forEachListener(trigger.receivers,
+        forEachListener(trigger.receivers, Component::Hook::TriggerEnter,
                         [&](Component& listener) { listener.OnTriggerEnter(other); });
     }
 }
 
 // ---- Queries ----------------------------------------------------------------------------
 
-bool PhysicsWorld::PassesQuery(const Collider& collider, LayerMask mask,
-                               bool includeTriggers) const {
-    if (collider.isTrigger_ && !includeTriggers) return false;
-    return mask.Contains(collider.GetGameObject().GetLayer());
-}
-
 std::vector<std::pair<Collider*, int>> PhysicsWorld::Overlaps(const btConvexShape& shape,
                                                               const btTransform& pose,
-                                                              LayerMask mask,
-                                                              bool includeTriggers) {
+                                                              const QueryFilter& filter) {
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(pose);
-    ProbeOverlaps overlaps(&probe);
+    const auto admits = [&filter](const btCollisionObject& object) {
+        return filter.Admits(object);
+    };
+    ProbeOverlaps overlaps(&probe, admits);
     world_->contactTest(&probe, overlaps);
     std::vector<std::pair<Collider*, int>> found;
     for (const auto& [object, index] : overlaps.found) {
         Collider* collider = ResolveCollider(*object, index);
-        if (!collider || !PassesQuery(*collider, mask, includeTriggers)) continue;
+        if (!collider || !filter.Passes(*collider)) continue;
         const bool seen = std::any_of(found.begin(), found.end(), [collider](const auto& entry) {
             return entry.first == collider;
         });
@@ -736,7 +873,7 @@ std::vector<std::pair<Collider*, int>> PhysicsWorld::Overlaps(const btConvexShap
 std::vector<RaycastHit> PhysicsWorld::ShapeCastAll(const btConvexShape& shape,
                                                    const btTransform& start,
                                                    const Vector3& direction, float maxDistance,
-                                                   LayerMask mask, bool includeTriggers) {
+                                                   const QueryFilter& filter) {
     Refresh();
     SyncTransforms();
     const Vector3 origin = ToEngine(start.getOrigin());
@@ -749,7 +886,7 @@ std::vector<RaycastHit> PhysicsWorld::ShapeCastAll(const btConvexShape& shape,
         hit.gameObject = &collider.GetHitObject();
         return hit;
     };
-    for (const auto& [collider, index] : Overlaps(shape, start, mask, includeTriggers)) {
+    for (const auto& [collider, index] : Overlaps(shape, start, filter)) {
         RaycastHit hit = hitFor(*collider);
         hit.point = origin;
         hit.normal = -unit;
@@ -761,12 +898,15 @@ std::vector<RaycastHit> PhysicsWorld::ShapeCastAll(const btConvexShape& shape,
 
     btTransform end = start;
     end.setOrigin(start.getOrigin() + ToBullet(unit * distance));
-    AllConvexHits sweep;
+    const auto admits = [&filter](const btCollisionObject& object) {
+        return filter.Admits(object);
+    };
+    AllConvexHits sweep(admits);
     world_->convexSweepTest(&shape, start, end, sweep, 0.0f);
     const size_t startTouches = hits.size();
-    for (const AllConvexHits::Hit& found : sweep.hits) {
+    for (const auto& found : sweep.hits) {
         Collider* collider = ResolveCollider(*found.object, found.childIndex);
-        if (!collider || !PassesQuery(*collider, mask, includeTriggers)) continue;
+        if (!collider || !filter.Passes(*collider)) continue;
         const float travelled = found.fraction * distance;
         auto existing = std::find_if(hits.begin(), hits.end(), [collider](const RaycastHit& hit) {
             return hit.collider == collider;
@@ -794,31 +934,34 @@ std::vector<RaycastHit> PhysicsWorld::ShapeCastAll(const btConvexShape& shape,
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
                                                     const Vector3& direction, float maxDistance,
-                                                    LayerMask mask, bool includeTriggers) {
+                                                    LayerMask mask, bool includeTriggers,
+                                                    const GameObject* ignore) {
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return ShapeCastAll(sphere, ToBullet(origin, Math::Identity()), direction, maxDistance, mask,
-                        includeTriggers);
+    return ShapeCastAll(sphere, ToBullet(origin, Math::Identity()), direction, maxDistance,
+                        {mask, includeTriggers, ignore});
 }
 
 std::vector<RaycastHit> PhysicsWorld::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
                                                  const Vector3& direction,
                                                  const Quaternion& orientation, float maxDistance,
-                                                 LayerMask mask, bool includeTriggers) {
+                                                 LayerMask mask, bool includeTriggers,
+                                                 const GameObject* ignore) {
     const Vector3 half = glm::max(glm::abs(halfExtents), Vector3(1e-4f));
     btBoxShape box(ToBullet(half));
     box.setMargin(std::min(box.getMargin(), std::min({half.x, half.y, half.z}) * 0.2f));
     return ShapeCastAll(box, ToBullet(center, glm::normalize(orientation)), direction, maxDistance,
-                        mask, includeTriggers);
+                        {mask, includeTriggers, ignore});
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius,
-                                                   LayerMask mask, bool includeTriggers) {
+                                                   LayerMask mask, bool includeTriggers,
+                                                   const GameObject* ignore) {
     Refresh();
     SyncTransforms();
     btSphereShape sphere(std::max(radius, 1e-4f));
     std::vector<Collider*> found;
     for (const auto& [collider, index] :
-         Overlaps(sphere, ToBullet(center, Math::Identity()), mask, includeTriggers)) {
+         Overlaps(sphere, ToBullet(center, Math::Identity()), {mask, includeTriggers, ignore})) {
         found.push_back(collider);
     }
     return found;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,6 +19,7 @@ class btTransform;
 namespace Engine {
 
 class Collider;
+class GameObject;
 class Joint;
 class Rigidbody;
 
@@ -36,7 +36,9 @@ class Rigidbody;
 ///   Bullet drops their last contact point; contact enter is called once per pair of bodies (or
 ///   body and static collider) per episode, trigger enter once per trigger and collider;
 /// - sweeps report every collider the shape touches at the start with distance 0 and the sweep
-///   origin as point, then the others in order of distance.
+///   origin as point, then the others in order of distance;
+/// - calls of one tick go out in the order of the colliders' and bodies' registration (when
+///   they were enabled), never in an order of memory addresses, so a seeded run replays.
 class PhysicsWorld final : public RuntimeModule {
   public:
     /// How far a sweep without a distance limit looks.
@@ -58,23 +60,37 @@ class PhysicsWorld final : public RuntimeModule {
     /// True when objects of the two layers pass through each other.
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
+    // Queries leave out colliders on layers outside `mask`, triggers unless
+    // `includeTriggers`, and the colliders whose hits are reported for `ignore` (the caster's
+    // own object) before any shape test, so what they skip costs next to nothing.
+
     /// Every collider a sphere of `radius` meets moving from `origin` along `direction` for
     /// `maxDistance`, including the ones it touches at the start; see the class notes.
     std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius,
                                           const Vector3& direction, float maxDistance,
                                           LayerMask mask = LayerMask::All(),
-                                          bool includeTriggers = true);
+                                          bool includeTriggers = true,
+                                          const GameObject* ignore = nullptr);
     /// Like SphereCastAll for a box of `halfExtents` turned by `orientation`.
     std::vector<RaycastHit> BoxCastAll(const Vector3& center, const Vector3& halfExtents,
                                        const Vector3& direction,
                                        const Quaternion& orientation = Math::Identity(),
                                        float maxDistance = UnlimitedDistance,
                                        LayerMask mask = LayerMask::All(),
-                                       bool includeTriggers = true);
+                                       bool includeTriggers = true,
+                                       const GameObject* ignore = nullptr);
     /// Every collider overlapping the sphere, each once.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                          LayerMask mask = LayerMask::All(),
-                                         bool includeTriggers = true);
+                                         bool includeTriggers = true,
+                                         const GameObject* ignore = nullptr);
+
+    /// The Bullet world underneath, for benchmarks that hold the game up against bare Bullet.
+    btDiscreteDynamicsWorld& GetBulletWorld() { return *world_; }
+    /// Steady-clock seconds spent inside Bullet's steps so far, and the steps taken (for
+    /// benchmarks; nothing in the game reads them).
+    double SteppingSeconds() const { return steppingSeconds_; }
+    std::int64_t StepCount() const { return stepCount_; }
 
     /// Brings Bullet up to date with the components (new or changed colliders, bodies and
     /// joints). Queries and body operations call it; cheap when nothing changed.
@@ -103,9 +119,11 @@ class PhysicsWorld final : public RuntimeModule {
 
   private:
     class Dispatcher;
-    struct PendingContact;
-    struct PendingTrigger;
-    using PairKey = std::pair<const void*, const void*>;
+    struct EventBuffers;
+    struct QueryFilter;
+    /// Two registration ids, the lower first for contact pairs, the trigger's first for
+    /// trigger pairs.
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
     void ResolveAttachments();
     void RebuildBody(Rigidbody& body);
@@ -115,20 +133,21 @@ class PhysicsWorld final : public RuntimeModule {
     void ApplyPendingMoves();
     void UpdateLayerBits();
     void WriteBackDynamicBodies();
-    void CollectEvents(std::vector<PendingContact>& contacts,
-                       std::vector<PendingTrigger>& triggers);
-    void DeliverEvents(const std::vector<PendingContact>& contacts,
-                       const std::vector<PendingTrigger>& triggers);
-    void ForgetPairsOf(const void* a, const void* b = nullptr);
+    void CollectEvents();
+    void CollectContactPairs();
+    void CollectTriggerPairs();
+    void DeliverEvents();
+    void ForgetPairsOf(std::uint64_t id);
     bool ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
     Collider* ResolveCollider(const btCollisionObject& object, int childIndex) const;
-    bool PassesQuery(const Collider& collider, LayerMask mask, bool includeTriggers) const;
+    /// The registration id of a Bullet object's body or collider (0 for foreign objects).
+    static std::uint64_t StableId(const btCollisionObject& object);
     std::vector<RaycastHit> ShapeCastAll(const btConvexShape& shape, const btTransform& start,
                                          const Vector3& direction, float maxDistance,
-                                         LayerMask mask, bool includeTriggers);
+                                         const QueryFilter& filter);
     std::vector<std::pair<Collider*, int>> Overlaps(const btConvexShape& shape,
-                                                    const btTransform& pose, LayerMask mask,
-                                                    bool includeTriggers);
+                                                    const btTransform& pose,
+                                                    const QueryFilter& filter);
 
     struct BulletParts;
     std::unique_ptr<BulletParts> bullet_;
@@ -139,8 +158,11 @@ class PhysicsWorld final : public RuntimeModule {
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;
-    std::set<PairKey> touching_;
-    std::set<PairKey> overlapping_;
+    std::vector<Rigidbody*> written_;  // reused by WriteBackDynamicBodies
+    std::unique_ptr<EventBuffers> events_;
+    std::uint64_t nextId_ = 0;
+    double steppingSeconds_ = 0.0;
+    std::int64_t stepCount_ = 0;
     bool attachmentsDirty_ = false;
     bool bodiesDirty_ = false;
     bool jointsDirty_ = false;

@@ -136,6 +136,7 @@ class Rigidbody : public Component {
     bool shapeDirty_ = true;
     std::uint64_t syncedVersion_ = 0;
     std::uint32_t layerBits_ = 1u;
+    std::uint64_t physicsId_ = 0;  // registration order in the world, for stable event order
     int depth_ = 0;
     Vector3 preStepVelocity_{0.0f};
     std::optional<Vector3> pendingPosition_;

@@ -23,6 +23,8 @@ class RenderBackend {
     virtual void Render(const RenderWorld& world, const UiDrawList* ui) = 0;
     /// Copies the last drawn frame; false when this back end keeps no pixels.
     virtual bool ReadFrame(FramePixels& out) = 0;
+    /// Whether Render makes pixels; the UI skips listing its quads for a back end that does not.
+    virtual bool DrawsPixels() const { return true; }
 };
 
 /// The back end of runs without a display: draws and keeps nothing.
@@ -32,6 +34,7 @@ class HeadlessRenderBackend final : public RenderBackend {
     void Render(const RenderWorld&, const UiDrawList*) override {}
     /// There are never pixels to read.
     bool ReadFrame(FramePixels&) override { return false; }
+    bool DrawsPixels() const override { return false; }
 };
 
 }  // namespace Engine

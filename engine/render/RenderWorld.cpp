@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/time/ThreadCpuClock.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ RenderWorld::~RenderWorld() = default;
 
 void RenderWorld::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
+    if (auto* ui = runtime_.FindModule<UiDrawList>()) ui->drawn = backend_->DrawsPixels();
 }
 
 const Screen& RenderWorld::GetScreen() const {
@@ -69,7 +71,12 @@ void RenderWorld::OnRender() {
     for (ParticleSystem* system : simulating_) system->Simulate(time.DeltaTime());
     sampling_.assign(trails_.begin(), trails_.end());
     for (TrailRenderer* trail : sampling_) trail->Sample(time.GameTime());
+    // A back end that draws nothing is not timed: two clock reads would cost a headless frame
+    // more than its drawing.
+    const bool timed = backend_->DrawsPixels();
+    const double before = timed ? ThreadCpuSeconds() : 0.0;
     backend_->Render(*this, runtime_.FindModule<UiDrawList>());
+    lastBackendCpuSeconds_ = timed ? ThreadCpuSeconds() - before : 0.0;
     WritePendingScreenshot();
 }
 

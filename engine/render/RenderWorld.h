@@ -85,6 +85,9 @@ class RenderWorld : public RuntimeModule {
 
     /// Advances particles and trails by the frame's game time, then draws.
     void OnRender() override;
+    /// CPU seconds this thread spent in the back end's drawing during the last frame (the GL
+    /// driver's share of a frame, for frame statistics).
+    double LastBackendCpuSeconds() const { return lastBackendCpuSeconds_; }
 
   private:
     void WritePendingScreenshot();
@@ -103,6 +106,7 @@ class RenderWorld : public RuntimeModule {
     std::vector<TrailRenderer*> sampling_;
     std::unordered_map<std::string, std::shared_ptr<const Mesh>> meshes_;
     std::string pendingScreenshot_;
+    double lastBackendCpuSeconds_ = 0.0;
 };
 
 }  // namespace Engine

@@ -13,7 +13,7 @@
 namespace Engine {
 
 RectTransform* Canvas::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return RectTransform::Of(&GetTransform());
 }
 
 float Canvas::GetScaleFactor() const {
@@ -73,7 +73,7 @@ void VisitSubtree(const GameObject& object, GraphicContext context, const Visit&
     }
     if (const RectMask2D* mask = object.GetComponent<RectMask2D>();
         mask && mask->IsActiveAndEnabled()) {
-        if (const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform())) {
+        if (const auto* rect = RectTransform::Of(&object.GetTransform())) {
             const Rect area = rect->GetWorldRect();
             context.clip = context.clip ? Rect::Intersect(*context.clip, area) : area;
         }

@@ -10,6 +10,8 @@ void CanvasGroup::SetAlpha(float value) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->GetParent()) {
+        // The remembered lookup skips, cheaply, the many objects that have no group at all.
+        if (!t->GetGameObject().GetComponent<CanvasGroup>()) continue;
         for (const auto& component : t->GetGameObject().GetComponents()) {
             const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
             if (group && !group->IsDestroyRequested() && group->IsActiveAndEnabled() &&

@@ -6,7 +6,7 @@
 namespace Engine {
 
 void ContentSizeFitter::Fit() {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(&GetTransform());
     const auto* group = GetComponent<VerticalLayoutGroup>();
     if (!rect || !group || !fitVertical) return;
     const float wanted = group->GetPreferredHeight();

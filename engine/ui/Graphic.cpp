@@ -5,7 +5,7 @@
 namespace Engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return RectTransform::Of(&GetTransform());
 }
 
 Color Graphic::ResolveColor(const GraphicContext& context) const {

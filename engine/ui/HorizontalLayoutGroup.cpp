@@ -19,7 +19,7 @@ float HorizontalLayoutGroup::GetPreferredWidth() const {
 }
 
 void HorizontalLayoutGroup::Arrange() {
-    const auto* self = dynamic_cast<const RectTransform*>(&GetTransform());
+    const auto* self = RectTransform::Of(&GetTransform());
     if (!self) return;
     const Rect area = self->GetRect();
     const Vector2 align = AnchorFraction(childAlignment);

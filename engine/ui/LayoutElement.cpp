@@ -6,7 +6,7 @@
 namespace Engine {
 
 RectTransform* LayoutElement::LaidOutChild(Transform* child) {
-    auto* rect = dynamic_cast<RectTransform*>(child);
+    auto* rect = RectTransform::Of(child);
     if (!rect || !rect->GetGameObject().IsActiveSelf()) return nullptr;
     if (const auto* element = rect->GetComponent<LayoutElement>();
         element && element->IsEnabled() && element->ignoreLayout) {

@@ -17,7 +17,7 @@ namespace {
 void LayOut(RectTransform& rect) {
     if (!rect.GetGameObject().IsActiveInHierarchy()) return;
     for (Transform* child : rect.GetChildren()) {
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) LayOut(*childRect);
+        if (auto* childRect = RectTransform::Of(child)) LayOut(*childRect);
     }
     // The fitter sizes the group from its children; then the group places them in that size.
     if (auto* fitter = rect.GetComponent<ContentSizeFitter>();

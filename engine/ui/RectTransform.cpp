@@ -61,7 +61,7 @@ void RectTransform::OnGeometryChanged() {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(GetParent())) {
+    if (const auto* parent = RectTransform::Of(GetParent())) {
         return parent->GetRect();
     }
     return {};
@@ -91,7 +91,7 @@ void RectTransform::SyncLocalPosition() {
 
 void RectTransform::SyncDescendants() {
     for (Transform* child : GetChildren()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rect = RectTransform::Of(child)) {
             rect->SyncLocalPosition();
             rect->SyncDescendants();
         }
@@ -104,7 +104,7 @@ namespace {
 RectTransform* TopRect(Transform* start) {
     RectTransform* top = nullptr;
     for (Transform* t = start; t; t = t->GetParent()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(t)) top = rect;
+        if (auto* rect = RectTransform::Of(t)) top = rect;
     }
     return top;
 }
@@ -123,7 +123,7 @@ void RectTransform::SyncFromTop() {
     // Parents first: a child's anchors read its parent's rectangle. Recursion keeps the walk
     // free of allocations; UI trees are a handful of levels deep.
     for (Transform* t = GetParent(); t; t = t->GetParent()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(t)) {
+        if (auto* rect = RectTransform::Of(t)) {
             rect->SyncFromTop();
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
@@ -17,9 +18,20 @@ class Scene;
 /// bottom-left, y up. The rect queries below bring the chain of ancestors up to date first;
 /// world reads through the plain Transform calls show the last layout pass (every frame, and
 /// after each setter here).
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
   public:
     RectTransform() = default;
+
+    /// `transform` as a rect transform, or nullptr: a dynamic_cast's answer at a fraction of
+    /// its cost (the layout walk and the hit tests ask it of every object every frame).
+    static RectTransform* Of(Transform* transform) {
+        return transform && typeid(*transform) == typeid(RectTransform)
+                   ? static_cast<RectTransform*>(transform)
+                   : nullptr;
+    }
+    static const RectTransform* Of(const Transform* transform) {
+        return Of(const_cast<Transform*>(transform));
+    }
 
     /// Creates an object with a rect transform under `parent` (nullptr for a root).
     static RectTransform& Create(Scene& scene, std::string name, Transform* parent = nullptr);

@@ -8,7 +8,7 @@ namespace Engine {
 
 const RectTransform* ScrollRect::View() const {
     if (const RectTransform* view = viewport.Get()) return view;
-    return dynamic_cast<const RectTransform*>(&GetTransform());
+    return RectTransform::Of(&GetTransform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {

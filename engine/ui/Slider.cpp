@@ -57,10 +57,10 @@ void Slider::Awake() {
 
 const RectTransform* Slider::TrackRect() const {
     if (const RectTransform* fill = fillRect.Get()) {
-        if (const auto* parent = dynamic_cast<const RectTransform*>(fill->GetParent()))
+        if (const auto* parent = RectTransform::Of(fill->GetParent()))
             return parent;
     }
-    return dynamic_cast<const RectTransform*>(&GetTransform());
+    return RectTransform::Of(&GetTransform());
 }
 
 void Slider::SetFromPointer(const Vector2& screenPoint) {

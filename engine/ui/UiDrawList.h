@@ -29,7 +29,7 @@ struct ImageData {
 /// What the UI asks the renderer to draw this frame, back to front. The UI toolkit clears and
 /// fills it before the renderer's OnRender (its module is added first); the renderer draws it
 /// over the 3D picture. Text arrives as image quads (the UI rasterises it), so the renderer only
-/// knows quads. Headless runs fill it and nobody draws it.
+/// knows quads.
 struct UiDrawList : RuntimeModule {
     enum class Shape { Rectangle, RoundedRectangle, Circle };
     enum class Fill { Simple, Horizontal, Radial360 };
@@ -52,6 +52,9 @@ struct UiDrawList : RuntimeModule {
     };
 
     std::vector<Quad> items;
+    /// False when nothing draws the list (headless runs): the UI then lays out its canvases
+    /// but lists no quads.
+    bool drawn = true;
 
     void Clear() { items.clear(); }
     void AddQuad(const Quad& quad) { items.push_back(quad); }

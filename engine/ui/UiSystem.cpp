@@ -21,6 +21,7 @@ const std::vector<Canvas*>& UiSystem::RootCanvasesOf(Runtime& runtime,
 void UiSystem::BuildDrawList() {
     drawList_.Clear();
     LayoutRebuilder::RebuildCanvases(runtime_);
+    if (!drawList_.drawn) return;
     for (Canvas* canvas : canvases_.GetRootCanvases()) {
         canvas->VisitGraphics([this](Graphic& graphic, const GraphicContext& context) {
             graphic.Draw(drawList_, context);

@@ -29,7 +29,7 @@ float VerticalLayoutGroup::GetPreferredHeight() const {
 }
 
 void VerticalLayoutGroup::Arrange() {
-    const auto* self = dynamic_cast<const RectTransform*>(&GetTransform());
+    const auto* self = RectTransform::Of(&GetTransform());
     if (!self) return;
     const Rect area = self->GetRect();
     const Vector2 align = AnchorFraction(childAlignment);

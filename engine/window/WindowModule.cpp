@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlPointerTranslator.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/time/ThreadCpuClock.h"
 #include "engine/window/Window.h"
 
 namespace Engine {
@@ -94,7 +95,9 @@ void WindowModule::OnInput() {
 }
 
 void WindowModule::OnFrameEnd() {
+    const double before = ThreadCpuSeconds();
     window_->SwapBuffers();
+    lastPresentCpuSeconds_ = ThreadCpuSeconds() - before;
 }
 
 void WindowModule::SaveScreenshot() {

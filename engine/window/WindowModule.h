@@ -29,6 +29,8 @@ class WindowModule : public RuntimeModule {
     void OnInput() override;
     /// Shows the frame.
     void OnFrameEnd() override;
+    /// CPU seconds this thread spent showing the last frame (the driver's copy to the window).
+    double LastPresentCpuSeconds() const { return lastPresentCpuSeconds_; }
 
     /// Moves a sample from window coordinates (what SDL reports) to drawable pixels, which
     /// differ on high-density displays; both sizes are width x height, origin bottom-left.
@@ -47,6 +49,7 @@ class WindowModule : public RuntimeModule {
     int windowHeight_ = 1;
     int drawableWidth_ = 1;
     int drawableHeight_ = 1;
+    double lastPresentCpuSeconds_ = 0.0;
     WindowLifecycle lifecycle_;
 };
 

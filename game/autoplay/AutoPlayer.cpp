@@ -25,10 +25,15 @@ namespace Bowling {
 
 namespace {
 
-constexpr int GridColumns = 33;
-constexpr int GridRows = 13;
-constexpr int RefineSteps = 5;
+// A coarse grid over the whole drag range (sideways it must stay fine: a way between two
+// figures can be narrow), then a fine 5 x 5 grid around each of its best few drags.
+constexpr int CoarseColumns = 33;
+constexpr int CoarseRows = 5;
+constexpr int RefinedLeaders = 3;
+constexpr int RefineHalfWidth = 2;
 constexpr int MaxPredictedFrames = 1200;
+// Farther than any rolling ball gets: a blocker beyond it is out of the ball's way.
+constexpr float RollingReach = 1000.0f;
 constexpr float DefaultPinRadius = 0.27f;
 
 /// Floor-plane distance from `point` to the segment from `a` to `b`.
@@ -199,34 +204,91 @@ float AutoPlayer::Reach() const {
     return ballRadius + pinRadius;
 }
 
-std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& control,
-                                                      const Engine::Vector3& hand,
-                                                      const Engine::Vector3& start,
-                                                      const std::vector<Engine::Vector3>& pins,
-                                                      Engine::Vector2 drag,
-                                                      const std::vector<Blocker>& blockers) const {
-    const ProjectilePhysics* ball = shootSystem ? shootSystem->GetProjectilePhysics() : nullptr;
-    const CurveMover* leader = shootSystem ? shootSystem->curveMover.Get() : nullptr;
-    ProjectileSettings fallback;
-    const ProjectileSettings& settings = ball && ball->settings ? *ball->settings : fallback;
-    const float lerpDuration = ball ? ball->lerpDuration : 0.7f;
-    const Engine::AnimationCurve travel =
-        leader ? leader->movingAnimationCurve : Engine::AnimationCurve::Linear(0, 0, 1, 1);
-    const Engine::Time& time = GetRuntime().GetTime();
-    const float dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
-    const float tick = time.FixedDeltaTime();
-    const float reach = Reach();
-    const float ballRadius = BallRadius();
+struct AutoPlayer::ThrowModel {
+    ThrowModel(const AutoPlayer& player, const BezieControll& control, const Engine::Vector3& hand,
+               const Engine::Vector3& start, const std::vector<Engine::Vector3>& pins,
+               const std::vector<Blocker>& blockers)
+        : control(control),
+          hand(hand),
+          start(start),
+          pins(pins),
+          blockers(blockers),
+          reach(player.Reach()),
+          ballRadius(player.BallRadius()) {
+        const ShootSystem* shooter = player.shootSystem.Get();
+        const ProjectilePhysics* ball = shooter ? shooter->GetProjectilePhysics() : nullptr;
+        const CurveMover* leader = shooter ? shooter->curveMover.Get() : nullptr;
+        if (ball && ball->settings) {
+            settings = ball->settings;
+        } else {
+            settings = std::make_shared<ProjectileSettings>();
+        }
+        if (ball) lerpDuration = ball->lerpDuration;
+        if (leader) leaderTravel = &leader->movingAnimationCurve;
+        const Engine::Time& time = player.GetRuntime().GetTime();
+        dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
+        tick = time.FixedDeltaTime();
+        Engine::Vector3 low(std::numeric_limits<float>::max());
+        Engine::Vector3 high(std::numeric_limits<float>::lowest());
+        for (const Blocker& blocker : blockers) {
+            // The ball's centre touches a blocker within its radius of the box.
+            const Engine::Bounds reached{blocker.bounds.center,
+                                         blocker.bounds.extents + Engine::Vector3(ballRadius)};
+            reachedBlockers.push_back(reached);
+            low = glm::min(low, reached.Min());
+            high = glm::max(high, reached.Max());
+        }
+        if (!blockers.empty()) allBlockers = {(low + high) * 0.5f, (high - low) * 0.5f};
+    }
 
+    const Engine::AnimationCurve& Travel() const {
+        return leaderTravel ? *leaderTravel : linearTravel;
+    }
+    /// The first blocker the step from `a` to `b` meets, or nullptr.
+    const Blocker* BlockerOn(const Engine::Vector3& a, const Engine::Vector3& b) const {
+        // Most steps pass far from every blocker: one box around them all rules those out.
+        if (blockers.empty() || !SegmentMeetsBox(a, b, allBlockers)) return nullptr;
+        for (size_t i = 0; i < blockers.size(); ++i) {
+            if (SegmentMeetsBox(a, b, reachedBlockers[i])) return &blockers[i];
+        }
+        return nullptr;
+    }
+
+    const BezieControll& control;
+    Engine::Vector3 hand;
+    Engine::Vector3 start;
+    const std::vector<Engine::Vector3>& pins;
+    const std::vector<Blocker>& blockers;
+    std::vector<Engine::Bounds> reachedBlockers;
+    Engine::Bounds allBlockers;
+    std::shared_ptr<const ProjectileSettings> settings;
+    const Engine::AnimationCurve* leaderTravel = nullptr;
+    Engine::AnimationCurve linearTravel = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float lerpDuration = 0.7f;
+    float dt = 1.0f / 60.0f;
+    float tick = 0.02f;
+    float reach = 0.0f;
+    float ballRadius = 0.0f;
+    mutable std::vector<float> closest;  // per pin, while a candidate is judged
+};
+
+AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag,
+                                   std::vector<Engine::Vector3>* track) const {
+    const ProjectileSettings& settings = *model.settings;
+    const Engine::AnimationCurve& travel = model.Travel();
+    const std::vector<Engine::Vector3>& pins = model.pins;
+    const float dt = model.dt;
     bool isAvailable = false;
-    const BezieCurve curve = control.CurveForDrag(drag, isAvailable);
-    const QuadraticBezier path = QuadraticBezier::From(start, curve);
-    const float neededTime = path.HorizontalLength(tick) / settings.Speed();
+    const BezieCurve curve = model.control.CurveForDrag(drag, isAvailable);
+    const QuadraticBezier path = QuadraticBezier::From(model.start, curve);
+    const float neededTime = path.HorizontalLength(model.tick) / settings.Speed();
 
-    std::vector<Engine::Vector3> track{hand};
-    Engine::Vector3 position = hand;
+    std::vector<float>& closest = model.closest;
+    closest.assign(pins.size(), std::numeric_limits<float>::max());
+    Engine::Vector3 position = model.hand;
+    if (track) track->assign(1, position);
     Engine::Vector3 direction{0.0f};
-    Engine::AnimationInfo profile = settings.StopMovingInfo();
+    const Engine::AnimationInfo* profile = &settings.StopMovingInfo();
     bool onCurve = true;
     bool hitSomething = false;
     float clock = 0.0f;
@@ -241,50 +303,75 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
             const Engine::Vector3 point = path.Point(travel.Evaluate(share));
             const Engine::Vector3 leaderAt{point.x, curve.yOffsetEnd, point.z};
             const bool ended = FloatCompare::Approximately(clock, neededTime);
-            clock = std::min(clock + tick, neededTime);
+            clock = std::min(clock + model.tick, neededTime);
             lerpTimer += dt;
-            next = glm::mix(
-                position, leaderAt,
-                lerpDuration > 0.0f ? std::clamp(lerpTimer / lerpDuration, 0.0f, 1.0f) : 1.0f);
+            next = glm::mix(position, leaderAt,
+                            model.lerpDuration > 0.0f
+                                ? std::clamp(lerpTimer / model.lerpDuration, 0.0f, 1.0f)
+                                : 1.0f);
             direction = UnitOrZero(next - position);
             if (ended) onCurve = false;
         } else {
             next = position + direction * settings.Speed() * multiplier * dt;
         }
         if (!hitSomething) {
-            for (const Blocker& blocker : blockers) {
-                const Engine::Bounds reached{blocker.bounds.center,
-                                             blocker.bounds.extents + Engine::Vector3(ballRadius)};
-                if (!SegmentMeetsBox(position, next, reached)) continue;
+            if (const Blocker* blocker = model.BlockerOn(position, next)) {
                 hitSomething = true;
                 onCurve = false;
-                if (blocker.turnsBack) {
+                if (blocker->turnsBack) {
                     direction = UnitOrZero(position - next);
-                    profile = settings.StopByCollisionInfo();
+                    profile = &settings.StopByCollisionInfo();
                 } else {
-                    profile = settings.StopByHumanInfo();
+                    profile = &settings.StopByHumanInfo();
                 }
-                break;
             }
         }
-        if (!hitSomething) {
-            for (const Engine::Vector3& pin : pins) {
-                if (DistanceToSegment(pin, position, next) > reach) continue;
-                // The first pin takes the ball off the curve and slows it its own way.
-                hitSomething = true;
-                onCurve = false;
-                profile = settings.StopBySkittlesInfo();
-                break;
-            }
+        // One distance per pin and step scores the throw, and the first pin in reach takes
+        // the ball off the curve to slow it its own way.
+        bool reached = false;
+        for (size_t i = 0; i < pins.size(); ++i) {
+            const float distance = DistanceToSegment(pins[i], position, next);
+            closest[i] = std::min(closest[i], distance);
+            reached = reached || distance <= model.reach;
+        }
+        if (!hitSomething && reached) {
+            hitSomething = true;
+            onCurve = false;
+            profile = &settings.StopBySkittlesInfo();
         }
         position = next;
-        track.push_back(position);
+        if (track) track->push_back(position);
         if (onCurve) continue;
+        // Rolling straight on, the ball only moves away from pins it is already past: unless
+        // a blocker still lies ahead to turn it, no later step can come nearer any of them.
+        const bool pastEveryPin = std::all_of(pins.begin(), pins.end(), [&](const auto& pin) {
+            return (position.x - pin.x) * direction.x + (position.z - pin.z) * direction.z >= 0.0f;
+        });
+        if (pastEveryPin &&
+            (hitSomething || !model.BlockerOn(position, position + direction * RollingReach))) {
+            break;
+        }
         timer += dt;
-        const float duration = profile.duration;
-        multiplier = profile.Evaluate(duration > 0.0f ? timer / duration : 1.0f);
+        const float duration = profile->duration;
+        multiplier = profile->Evaluate(duration > 0.0f ? timer / duration : 1.0f);
         if (timer >= duration) break;
     }
+    Plan plan{drag, 0, 0.0f};
+    for (const float distance : closest) {
+        if (distance <= model.reach) ++plan.pinsInReach;
+        plan.missDistance += distance;
+    }
+    return plan;
+}
+
+std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& control,
+                                                      const Engine::Vector3& hand,
+                                                      const Engine::Vector3& start,
+                                                      const std::vector<Engine::Vector3>& pins,
+                                                      Engine::Vector2 drag,
+                                                      const std::vector<Blocker>& blockers) const {
+    std::vector<Engine::Vector3> track;
+    Judge(ThrowModel(*this, control, hand, start, pins, blockers), drag, &track);
     return track;
 }
 
@@ -292,45 +379,40 @@ AutoPlayer::Plan AutoPlayer::PlanThrow(const BezieControll& control, const Engin
                                        const Engine::Vector3& start,
                                        const std::vector<Engine::Vector3>& pins,
                                        const std::vector<Blocker>& blockers) const {
-    const float reach = Reach();
-    const auto judge = [&](Engine::Vector2 drag) {
-        const std::vector<Engine::Vector3> track =
-            PredictTrack(control, hand, start, pins, drag, blockers);
-        Plan plan{drag, 0, 0.0f};
-        for (const Engine::Vector3& pin : pins) {
-            float closest = std::numeric_limits<float>::max();
-            for (size_t i = 1; i < track.size(); ++i) {
-                closest = std::min(closest, DistanceToSegment(pin, track[i - 1], track[i]));
-            }
-            if (closest <= reach) ++plan.pinsInReach;
-            plan.missDistance += closest;
-        }
-        return plan;
-    };
+    const ThrowModel model(*this, control, hand, start, pins, blockers);
     const auto better = [](const Plan& a, const Plan& b) {
         if (a.pinsInReach != b.pinsInReach) return a.pinsInReach > b.pinsInReach;
         return a.missDistance < b.missDistance;
     };
+    // The coarse grid's best few, best first; each is refined, so one narrow way found by the
+    // grid is not lost to a broad one that scores a little better at grid resolution.
+    std::vector<Plan> leaders{Judge(model, {0.0f, 0.0f}, nullptr)};
+    const auto rank = [&](const Plan& plan) {
+        const auto at = std::find_if(leaders.begin(), leaders.end(),
+                                     [&](const Plan& leader) { return better(plan, leader); });
+        if (at == leaders.end() && leaders.size() >= RefinedLeaders) return;
+        leaders.insert(at, plan);
+        if (leaders.size() > RefinedLeaders) leaders.pop_back();
+    };
     // Up and down drags push the curve forward alike: pulling back covers every shape.
     const float width = control.maxXOffset;
     const float height = control.maxYOffset;
-    Plan best = judge({0.0f, 0.0f});
-    for (int column = 0; column < GridColumns; ++column) {
-        for (int row = 0; row < GridRows; ++row) {
-            const Engine::Vector2 drag{-width + 2.0f * width * column / (GridColumns - 1),
-                                       -height * row / (GridRows - 1)};
-            const Plan plan = judge(drag);
-            if (better(plan, best)) best = plan;
+    const Engine::Vector2 cell{2.0f * width / (CoarseColumns - 1), height / (CoarseRows - 1)};
+    for (int column = 0; column < CoarseColumns; ++column) {
+        for (int row = 0; row < CoarseRows; ++row) {
+            rank(Judge(model, {-width + cell.x * column, -cell.y * row}, nullptr));
         }
     }
-    const Engine::Vector2 cell{2.0f * width / (GridColumns - 1), height / (GridRows - 1)};
-    const Engine::Vector2 centre = best.drag;
-    for (int i = 0; i < RefineSteps; ++i) {
-        for (int j = 0; j < RefineSteps; ++j) {
-            const Engine::Vector2 offset{(i - RefineSteps / 2) * cell.x / RefineSteps,
-                                         (j - RefineSteps / 2) * cell.y / RefineSteps};
-            const Plan plan = judge(centre + offset);
-            if (better(plan, best)) best = plan;
+    Plan best = leaders.front();
+    const Engine::Vector2 step = cell / static_cast<float>(2 * RefineHalfWidth + 1);
+    for (const Plan& leader : leaders) {
+        for (int i = -RefineHalfWidth; i <= RefineHalfWidth; ++i) {
+            for (int j = -RefineHalfWidth; j <= RefineHalfWidth; ++j) {
+                if (i == 0 && j == 0) continue;
+                const Plan plan =
+                    Judge(model, leader.drag + Engine::Vector2(i * step.x, j * step.y), nullptr);
+                if (better(plan, best)) best = plan;
+            }
         }
     }
     return best;

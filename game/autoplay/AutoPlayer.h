@@ -60,12 +60,14 @@ class AutoPlayer : public Engine::Component {
 
     /// The best drag (screen units from the drag start) for a ball thrown from `hand` along
     /// curves that begin at `start`, against pins standing at `pins`, with `blockers` in the
-    /// way.
+    /// way. Searches coarse to fine: a grid over the whole drag range, then finer grids around
+    /// the best drag so far.
     Plan PlanThrow(const BezieControll& control, const Engine::Vector3& hand,
                    const Engine::Vector3& start, const std::vector<Engine::Vector3>& pins,
                    const std::vector<Blocker>& blockers = {}) const;
     /// The ball's expected track (one point per frame) for the drag `drag`, leaving the curve
-    /// at the first pin or blocker it reaches.
+    /// at the first pin or blocker it reaches, up to where it stops or has left every pin behind
+    /// with nothing left to turn it.
     std::vector<Engine::Vector3> PredictTrack(const BezieControll& control,
                                               const Engine::Vector3& hand,
                                               const Engine::Vector3& start,
@@ -84,6 +86,12 @@ class AutoPlayer : public Engine::Component {
     int ThrowCount() const { return throwCount; }
 
   private:
+    /// What every candidate of one plan shares: settings, curves, clocks, pins and blockers.
+    struct ThrowModel;
+    /// Follows the ball of `drag` frame by frame, scoring how near it passes each pin; the
+    /// points go to `track` when given.
+    Plan Judge(const ThrowModel& model, Engine::Vector2 drag,
+               std::vector<Engine::Vector3>* track) const;
     bool FindParts();
     bool ReadyToAim();
     void StartThrow();

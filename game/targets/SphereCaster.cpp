@@ -10,8 +10,8 @@ std::vector<CastInfo> SphereCaster::Cast(const Engine::Vector3& origin,
                                          float distance) const {
     auto* physics = GetRuntime().FindModule<Engine::PhysicsWorld>();
     if (!physics) return {};
-    return CastInfo::FromHits(
-        physics->SphereCastAll(origin, radius, direction, distance, layerMask));
+    return CastInfo::FromHits(physics->SphereCastAll(origin, radius, direction, distance, layerMask,
+                                                     true, &GetGameObject()));
 }
 
 }  // namespace Bowling

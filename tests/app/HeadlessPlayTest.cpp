@@ -3,10 +3,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/resources/Json.h"
@@ -16,9 +18,9 @@ extern char** environ;
 
 namespace {
 
-/// Runs the built game over the real assets with `arguments`, its output sent to `output`,
-/// and returns its exit code.
-int RunGame(std::vector<std::string> arguments, const std::filesystem::path& output) {
+/// Starts the built game over the real assets with `arguments`, its output sent to `output`;
+/// returns its process id, or -1.
+pid_t StartGame(std::vector<std::string> arguments, const std::filesystem::path& output) {
     std::string program = LARKSPINDLE_APP_PATH;
     std::vector<std::string> all{program, "--assets", LARKSPINDLE_ASSETS_DIR};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -31,10 +33,21 @@ int RunGame(std::vector<std::string> arguments, const std::filesystem::path& out
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    return spawned == 0 ? child : -1;
+}
+
+/// Waits for a game started by StartGame and returns its exit code.
+int AwaitGame(pid_t child) {
+    if (child < 0) return -1;
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Runs the built game over the real assets with `arguments`, its output sent to `output`,
+/// and returns its exit code.
+int RunGame(std::vector<std::string> arguments, const std::filesystem::path& output) {
+    return AwaitGame(StartGame(std::move(arguments), output));
 }
 
 std::string ReadText(const std::filesystem::path& file) {
@@ -51,18 +64,25 @@ std::vector<Engine::Json> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
-/// One unattended run of a few level attempts with a fixed seed and a fresh data folder.
+/// One unattended run of a few level attempts with a fixed seed and a fresh data folder named
+/// `dataName` (a longer name shifts where the run's memory goes).
 struct PlayRun {
     EngineTests::TempFolder folder;
+    std::string dataName;
+    pid_t child = -1;
     int exitCode = -1;
 
-    PlayRun(int attempts, int seed) {
-        exitCode = RunGame({"--headless", "--autoplay", "--levels", std::to_string(attempts), "--seed",
-                            std::to_string(seed), "--data-dir", (folder / "data").string(), "--report",
-                            (folder / "report.jsonl").string()},
-                           folder / "stdout.txt");
+    /// Starts the run; Finish waits for it.
+    PlayRun(int attempts, int seed, std::string dataName, bool wait = true) : dataName(std::move(dataName)) {
+        child = StartGame({"--headless", "--autoplay", "--levels", std::to_string(attempts), "--seed",
+                           std::to_string(seed), "--data-dir", Data().string(), "--report",
+                           (folder / "report.jsonl").string()},
+                          folder / "stdout.txt");
+        if (wait) Finish();
     }
-    std::filesystem::path Data() const { return folder / "data"; }
+    PlayRun(int attempts, int seed) : PlayRun(attempts, seed, "data") {}
+    void Finish() { exitCode = AwaitGame(std::exchange(child, -1)); }
+    std::filesystem::path Data() const { return folder / dataName; }
     std::string Report() const { return ReadText(folder / "report.jsonl"); }
 };
 
@@ -95,6 +115,20 @@ TEST(HeadlessPlay, TheSameSeedPlaysTheSameGameAndReportsEveryVerdictAndResult) {
     EXPECT_TRUE(lines.back().contains("result")) << "the run ends on a level's result";
     EXPECT_NE(ReadText(first.folder / "stdout.txt").find(lines.front().dump()), std::string::npos)
         << "each line is printed too";
+}
+
+TEST(HeadlessPlay, TwoRunsOfOneSeedStartedTogetherReportTheSameGame) {
+    // Side by side on one machine, with data folders of different lengths: neither the timing
+    // of the other run nor where memory lands may change a verdict.
+    PlayRun first(30, 3, "data", false);
+    PlayRun second(30, 3, std::string(120, 'd'), false);
+    first.Finish();
+    second.Finish();
+    ASSERT_EQ(first.exitCode, 0) << ReadText(first.folder / "stdout.txt");
+    ASSERT_EQ(second.exitCode, 0) << ReadText(second.folder / "stdout.txt");
+    const std::string report = first.Report();
+    EXPECT_EQ(report, second.Report());
+    EXPECT_GT(std::count(report.begin(), report.end(), '\n'), 30) << "every attempt is reported";
 }
 
 TEST(HeadlessPlay, ARunLeavesTheProgressRecordAndTheGameEventsInItsDataFolder) {

@@ -10,8 +10,7 @@
 
 namespace Engine {
 
-GlEffectPainter::GlEffectPainter()
-    : program_(GlShaderSources::EffectVertex, GlShaderSources::EffectFragment, "effects") {
+GlEffectPainter::GlEffectPainter() {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -34,6 +33,10 @@ GlEffectPainter::~GlEffectPainter() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
+void GlEffectPainter::Prepare() {
+    if (!program_) program_.emplace(GlShaderSources::EffectVertex, GlShaderSources::EffectFragment, "effects");
+}
+
 void GlEffectPainter::Draw(const RenderWorld& world, const Camera& camera, const Matrix4& view,
                            const Matrix4& projection) {
     BuildParticles(world, camera);
@@ -44,9 +47,10 @@ void GlEffectPainter::Draw(const RenderWorld& world, const Camera& camera, const
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    program_.Set("uView", view);
-    program_.Set("uProjection", projection);
+    Prepare();
+    program_->Use();
+    program_->Set("uView", view);
+    program_->Set("uProjection", projection);
     glBindVertexArray(vertexArray_);
     Submit(ribbons_, false);
     Submit(particles_, true);
@@ -105,7 +109,7 @@ void GlEffectPainter::BuildTrails(const RenderWorld& world, const Camera& camera
 
 void GlEffectPainter::Submit(const std::vector<Vertex>& vertices, bool disc) {
     if (vertices.empty()) return;
-    program_.Set("uDisc", disc ? 1 : 0);
+    program_->Set("uDisc", disc ? 1 : 0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                  vertices.data(), GL_STREAM_DRAW);

@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -20,6 +21,9 @@ class GlEffectPainter {
     GlEffectPainter(const GlEffectPainter&) = delete;
     GlEffectPainter& operator=(const GlEffectPainter&) = delete;
 
+    /// Compiles the program now (drawing does it when needed).
+    void Prepare();
+    bool IsPrepared() const { return program_.has_value(); }
     /// Draws every particle system and trail of `world` as seen by `camera`.
     void Draw(const RenderWorld& world, const Camera& camera, const Matrix4& view,
               const Matrix4& projection);
@@ -34,7 +38,7 @@ class GlEffectPainter {
     void BuildTrails(const RenderWorld& world, const Camera& camera);
     void Submit(const std::vector<Vertex>& vertices, bool disc);
 
-    GlShaderProgram program_;
+    std::optional<GlShaderProgram> program_;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     std::vector<Vertex> particles_;

@@ -6,8 +6,9 @@
 namespace Engine {
 
 /// The off-screen picture a frame is drawn into: multisampled colour and depth, resolved into
-/// a plain texture that screenshots read and the window shows. Drawing off-screen keeps the
-/// pixels ours even when the window is hidden or covered. Needs a current GL context.
+/// a plain texture that screenshots read and the window shows (with one sample, drawn into that
+/// texture directly). Drawing off-screen keeps the pixels ours even when the window is hidden
+/// or covered. Needs a current GL context.
 class GlFrameTarget {
   public:
     GlFrameTarget() = default;
@@ -32,6 +33,9 @@ class GlFrameTarget {
   private:
     void Free();
     bool Create(int samples);
+    /// The resolved picture's texture and framebuffer, with a depth buffer of its own when the
+    /// frame is drawn straight into it.
+    bool CreatePicture(bool withDepth);
 
     int width_ = 0;
     int height_ = 0;

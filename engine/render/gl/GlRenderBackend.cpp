@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
@@ -16,20 +17,27 @@ namespace Engine {
 
 namespace {
 
-constexpr int ShadowMapSize = 2048;
-constexpr int Multisamples = 4;
 constexpr int MainTextureUnit = 0;
 constexpr int ShadowTextureUnit = 1;
 constexpr int FirstGlobalTextureUnit = 4;
 
+std::string SurfaceFragmentFor(const RenderQuality& quality, bool grading) {
+    return GlShaderSources::WithDefines(
+        GlShaderSources::SurfaceFragment,
+        fmt::format("#define SHADOW_FILTER_TAPS {}\n#define SHADOW_FILTER_SPACING {:.4f}\n"
+                    "#define COLOR_GRADING {}\n",
+                    std::max(1, quality.shadowFilterTaps), quality.shadowFilterSpacing,
+                    grading ? 1 : 0));
+}
+
 }  // namespace
 
-GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context)
+GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context, RenderQuality quality)
     : context_(std::move(context)),
-      surface_(GlShaderSources::SurfaceVertex, GlShaderSources::SurfaceFragment, "surface"),
+      quality_(std::move(quality)),
       shadow_(GlShaderSources::ShadowVertex, GlShaderSources::ShadowFragment, "shadow"),
       sky_(GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"),
-      shadowMap_(ShadowMapSize) {
+      shadowMap_(quality_.shadowMapSize) {
     glGenVertexArrays(1, &emptyVertexArray_);
     // Cool tints keep shade readable and colourful when a scene sets no light settings.
     fallbacks_.SetColor("_ShadowColor", {0.58f, 0.62f, 0.80f, 1.0f});
@@ -39,16 +47,41 @@ GlRenderBackend::GlRenderBackend(std::shared_ptr<const void> context)
     fallbacks_.SetFloat("_FogLength", 60.0f);
     fallbacks_.SetInt("_CustomLut", 0);
     fallbacks_.SetInt("_LutColors", 32);
+    surface_ = &SurfaceProgram(false);
+}
+
+GlShaderProgram& GlRenderBackend::SurfaceProgram(bool grading) {
+    std::unique_ptr<GlShaderProgram>& variant = surfaceVariants_[grading ? 1 : 0];
+    if (!variant) {
+        variant = std::make_unique<GlShaderProgram>(
+            GlShaderSources::SurfaceVertex, SurfaceFragmentFor(quality_, grading).c_str(),
+            grading ? "surface (graded)" : "surface");
+    }
+    return *variant;
+}
+
+bool GlRenderBackend::WantsGrading(const ShaderGlobals& globals) const {
+    constexpr const char* Switch = "_CustomLut";
+    const float value = globals.HasFloat(Switch) ? globals.GetFloat(Switch)
+                                                 : fallbacks_.GetFloat(Switch);
+    return Math::RoundToInt(value) == 1;
 }
 
 GlRenderBackend::~GlRenderBackend() {
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
+std::string GlRenderBackend::CurrentRendererName() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer ? renderer : "";
+}
+
 void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
+    // Once the first picture is out, the programs it did not need get ready one per frame.
+    if (hasFrame_) PrepareOneWaitingProgram();
     DrawTextureCameras(world);
     const Screen& screen = world.GetScreen();
-    target_.Resize(screen.width, screen.height, Multisamples);
+    target_.Resize(screen.width, screen.height, quality_.multisamples);
     DrawScene(world, world.GetMainCamera(), target_);
     if (ui) {
         target_.BindForDrawing();
@@ -64,9 +97,13 @@ void GlRenderBackend::Render(const RenderWorld& world, const UiDrawList* ui) {
 void GlRenderBackend::DrawScene(const RenderWorld& world, const Camera* camera, GlFrameTarget& target) {
     const SkyboxMaterial& sky = world.GetSkybox();
     LightSetup light;
+    counts_ = {};
+    instances_.Clear();
     if (camera) {
         light = PrepareLight(world, *camera);
-        if (light.shadows) DrawShadows(world, light);
+        CollectInstances(world, *camera, light);
+        instances_.Upload();
+        if (light.shadows) DrawShadows(light);
     }
     target.BindForDrawing();
     glClearColor(sky.topColor.r, sky.topColor.g, sky.topColor.b, 1.0f);
@@ -76,8 +113,12 @@ void GlRenderBackend::DrawScene(const RenderWorld& world, const Camera* camera, 
     const float aspect = static_cast<float>(target.Width()) / target.Height();
     const Matrix4 view = camera->GetViewMatrix();
     const Matrix4 projection = camera->GetProjectionMatrix(aspect);
+    surface_ = &SurfaceProgram(WantsGrading(world.GetShaderGlobals()));
+    BeginSurfaces(world, view, projection, light);
+    DrawSurfaceBatches(passes_.opaqueBegin, passes_.blendedBegin);
+    // After the opaque surfaces, so the sky shades only what none of them covers.
     DrawSky(world, *camera, projection * view);
-    DrawSurfaces(world, *camera, view, projection, light);
+    DrawBlendedSurfaces();
     effects_.Draw(world, *camera, view, projection);
 }
 
@@ -92,7 +133,7 @@ void GlRenderBackend::DrawTextureCameras(const RenderWorld& world) {
             entry.target = std::make_unique<GlFrameTarget>();
         }
         entry.used = true;
-        entry.target->Resize(texture->Width(), texture->Height(), Multisamples);
+        entry.target->Resize(texture->Width(), texture->Height(), quality_.multisamples);
         DrawScene(world, camera, *entry.target);
         entry.target->Resolve();
         // Read back into the texture's pixels, which the interface then draws like any image.
@@ -106,6 +147,14 @@ bool GlRenderBackend::ReadFrame(FramePixels& out) {
     if (!hasFrame_) return false;
     target_.Read(out);
     return true;
+}
+
+void GlRenderBackend::PrepareOneWaitingProgram() {
+    if (!effects_.IsPrepared()) {
+        effects_.Prepare();
+    } else if (!ui_.IsPrepared()) {
+        ui_.Prepare();
+    }
 }
 
 GlRenderBackend::LightSetup GlRenderBackend::PrepareLight(const RenderWorld& world,
@@ -128,7 +177,58 @@ GlRenderBackend::LightSetup GlRenderBackend::PrepareLight(const RenderWorld& wor
     return setup;
 }
 
-void GlRenderBackend::DrawShadows(const RenderWorld& world, const LightSetup& light) {
+void GlRenderBackend::CollectInstances(const RenderWorld& world, const Camera& camera,
+                                       const LightSetup& light) {
+    passes_.shadowBegin = instances_.BatchCount();
+    if (light.shadows) {
+        // Depth keeps the nearest caster whatever the order, so casters go mesh by mesh.
+        opaque_.clear();
+        for (MeshRenderer* renderer : world.GetMeshRenderers()) {
+            if (!renderer->castShadows || renderer->material.transparent) continue;
+            if (OutsideLightView(*renderer, light)) {
+                ++counts_.culledCasters;
+                continue;
+            }
+            opaque_.push_back(renderer);
+        }
+        std::stable_sort(opaque_.begin(), opaque_.end(), [](MeshRenderer* a, MeshRenderer* b) {
+            return a->GetMesh().get() < b->GetMesh().get();
+        });
+        for (MeshRenderer* renderer : opaque_) instances_.Add(*renderer);
+        counts_.shadowCasters = static_cast<int>(opaque_.size());
+    }
+    instances_.BeginGroup();
+    passes_.opaqueBegin = instances_.BatchCount();
+    SortSurfaces(world, camera);
+    for (MeshRenderer* renderer : opaque_) instances_.Add(*renderer);
+    instances_.BeginGroup();
+    passes_.blendedBegin = instances_.BatchCount();
+    for (MeshRenderer* renderer : blended_) instances_.Add(*renderer);
+    passes_.end = instances_.BatchCount();
+    counts_.surfaces = static_cast<int>(opaque_.size() + blended_.size());
+}
+
+bool GlRenderBackend::OutsideLightView(MeshRenderer& renderer, const LightSetup& light) const {
+    const std::shared_ptr<const Mesh> mesh = renderer.GetMesh();
+    if (!mesh || mesh->indices.empty()) return true;
+    // The mesh's box in the sun's clip space (an orthographic view, so w stays 1): a caster
+    // whose box lies wholly beyond one side of the view would be clipped away entirely.
+    const Matrix4 toClip = light.viewProjection * renderer.GetTransform().LocalToWorldMatrix();
+    const Vector3 center = (mesh->boundsMin + mesh->boundsMax) * 0.5f;
+    const Vector3 half = (mesh->boundsMax - mesh->boundsMin) * 0.5f;
+    const Vector4 clipCenter = toClip * Vector4(center, 1.0f);
+    constexpr float Margin = 1e-3f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float extent = std::abs(toClip[0][axis]) * half.x +
+                             std::abs(toClip[1][axis]) * half.y +
+                             std::abs(toClip[2][axis]) * half.z;
+        if (clipCenter[axis] - extent > 1.0f + Margin) return true;
+        if (clipCenter[axis] + extent < -1.0f - Margin) return true;
+    }
+    return false;
+}
+
+void GlRenderBackend::DrawShadows(const LightSetup& light) {
     shadowMap_.BeginDrawing();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -137,10 +237,9 @@ void GlRenderBackend::DrawShadows(const RenderWorld& world, const LightSetup& li
     glPolygonOffset(2.0f, 4.0f);
     shadow_.Use();
     shadow_.Set("uLightViewProjection", light.viewProjection);
-    for (MeshRenderer* renderer : world.GetMeshRenderers()) {
-        if (!renderer->castShadows || renderer->material.transparent) continue;
-        shadow_.Set("uModel", renderer->GetTransform().LocalToWorldMatrix());
-        DrawMesh(renderer->GetMesh());
+    for (size_t i = passes_.shadowBegin; i < passes_.opaqueBegin; ++i) {
+        DrawBatch(instances_.BatchAt(i));
+        ++counts_.shadowDraws;
     }
     glBindVertexArray(0);
     boundVertexArray_ = 0;
@@ -150,7 +249,9 @@ void GlRenderBackend::DrawShadows(const RenderWorld& world, const LightSetup& li
 void GlRenderBackend::DrawSky(const RenderWorld& world, const Camera& camera,
                               const Matrix4& viewProjection) {
     const SkyboxMaterial& sky = world.GetSkybox();
-    glDisable(GL_DEPTH_TEST);
+    // The sky lies on the far plane: it passes the depth test only where nothing was drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky_.Use();
@@ -162,50 +263,59 @@ void GlRenderBackend::DrawSky(const RenderWorld& world, const Camera& camera,
     sky_.Set("uBottomColor", Vector3(sky.bottomColor.ToVector()));
     sky_.Set("uExponent", sky.exponent);
     glBindVertexArray(emptyVertexArray_);
+    boundVertexArray_ = emptyVertexArray_;
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    boundVertexArray_ = 0;
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderBackend::DrawSurfaces(const RenderWorld& world, const Camera& camera,
-                                   const Matrix4& view, const Matrix4& projection,
-                                   const LightSetup& light) {
+void GlRenderBackend::BeginSurfaces(const RenderWorld& world, const Matrix4& view,
+                                    const Matrix4& projection, const LightSetup& light) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // The view mirrors z (left-handed world), so outward faces reach the screen clockwise.
     glFrontFace(GL_CW);
-    surface_.Use();
-    surface_.ApplyGlobals(world.GetShaderGlobals(), fallbacks_, textures_, FirstGlobalTextureUnit);
-    surface_.Set("uView", view);
-    surface_.Set("uProjection", projection);
-    surface_.Set("uLightViewProjection", light.viewProjection);
-    surface_.Set("uLightDirection", light.direction);
-    surface_.Set("uLightColor", light.color);
+    surface_->Use();
+    surface_->ApplyGlobals(world.GetShaderGlobals(), fallbacks_, textures_, FirstGlobalTextureUnit);
+    surface_->Set("uView", view);
+    surface_->Set("uProjection", projection);
+    surface_->Set("uLightViewProjection", light.viewProjection);
+    surface_->Set("uLightDirection", light.direction);
+    surface_->Set("uLightColor", light.color);
     const Color ambient = world.GetAmbientLight();
-    surface_.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
-    surface_.Set("uShadowsEnabled", light.shadows ? 1 : 0);
-    surface_.Set("uShadowTexel", Vector2(1.0f / shadowMap_.Size()));
-    surface_.Set("uMainTexture", MainTextureUnit);
-    surface_.Set("uShadowMap", ShadowTextureUnit);
+    surface_->Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
+    surface_->Set("uShadowsEnabled", light.shadows ? 1 : 0);
+    surface_->Set("uShadowTexel", Vector2(1.0f / shadowMap_.Size()));
+    surface_->Set("uMainTexture", MainTextureUnit);
+    surface_->Set("uShadowMap", ShadowTextureUnit);
     glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.Texture());
-
-    SortSurfaces(world, camera);
     batch_ = {};
-    for (MeshRenderer* renderer : opaque_) DrawSurface(*renderer);
-    if (!blended_.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (MeshRenderer* renderer : blended_) DrawSurface(*renderer);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
+}
+
+void GlRenderBackend::DrawSurfaceBatches(size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) DrawSurfaceBatch(instances_.BatchAt(i));
     glBindVertexArray(0);
     boundVertexArray_ = 0;
     glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderBackend::DrawBlendedSurfaces() {
+    if (passes_.blendedBegin < passes_.end) {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        surface_->Use();
+        DrawSurfaceBatches(passes_.blendedBegin, passes_.end);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     glDisable(GL_CULL_FACE);
 }
 
@@ -217,7 +327,8 @@ void GlRenderBackend::SortSurfaces(const RenderWorld& world, const Camera& camer
         (blend ? blended_ : opaque_).push_back(renderer);
     }
     // Opaque surfaces in batches of one texture, one shading mode and one mesh, so state
-    // changes only between batches; blended ones far to near so they layer correctly.
+    // changes only between batches; blended ones far to near so they layer correctly (and
+    // alike neighbours in that order still share a draw).
     std::sort(opaque_.begin(), opaque_.end(), [](MeshRenderer* a, MeshRenderer* b) {
         const auto key = [](MeshRenderer* r) {
             return std::tuple(r->material.texture.get(), r->material.lit, r->GetMesh().get());
@@ -231,37 +342,30 @@ void GlRenderBackend::SortSurfaces(const RenderWorld& world, const Camera& camer
     });
 }
 
-void GlRenderBackend::DrawSurface(MeshRenderer& renderer) {
-    const std::shared_ptr<const Mesh> mesh = renderer.GetMesh();
-    if (!mesh || mesh->indices.empty()) return;
-    const Material& material = renderer.material;
-    const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
-    surface_.Set("uModel", model);
-    surface_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    surface_.Set("uColor", material.ShadedColor().ToVector());
-    surface_.Set("uTiling", material.textureTiling);
-    surface_.Set("uReceiveShadows", renderer.receiveShadows ? 1 : 0);
-    if (!batch_.started || batch_.lit != material.lit) {
-        surface_.Set("uLit", material.lit ? 1 : 0);
-        batch_.lit = material.lit;
+void GlRenderBackend::DrawSurfaceBatch(const GlInstanceBuffer::Batch& batch) {
+    if (!batch_.started || batch_.lit != batch.lit) {
+        surface_->Set("uLit", batch.lit ? 1 : 0);
+        batch_.lit = batch.lit;
     }
-    if (!batch_.started || batch_.texture != material.texture.get()) {
+    if (!batch_.started || batch_.texture != batch.texture.get()) {
         glActiveTexture(GL_TEXTURE0 + MainTextureUnit);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture));
-        batch_.texture = material.texture.get();
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
+        batch_.texture = batch.texture.get();
     }
     batch_.started = true;
-    DrawMesh(mesh);
+    DrawBatch(batch);
+    ++counts_.surfaceDraws;
 }
 
-void GlRenderBackend::DrawMesh(const std::shared_ptr<const Mesh>& mesh) {
-    if (!mesh || mesh->indices.empty()) return;
-    const GlMeshCache::Buffers& buffers = meshes_.Get(mesh);
+void GlRenderBackend::DrawBatch(const GlInstanceBuffer::Batch& batch) {
+    const GlMeshCache::Buffers& buffers = meshes_.Get(batch.mesh);
     if (boundVertexArray_ != buffers.vertexArray) {
         glBindVertexArray(buffers.vertexArray);
         boundVertexArray_ = buffers.vertexArray;
     }
-    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+    instances_.BindBatch(batch);
+    glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
+                            batch.count);
 }
 
 }  // namespace Engine

@@ -2,12 +2,21 @@
 
 namespace Engine::GlShaderSources {
 
+std::string WithDefines(const char* source, std::string_view defines) {
+    const std::string text(source);
+    const size_t firstLineEnd = text.find('\n') + 1;  // after "#version ..."
+    return text.substr(0, firstLineEnd) + std::string(defines) + text.substr(firstLineEnd);
+}
+
 const char* const SurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance: one surface of a batch that shares mesh, texture and shading.
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec3 iTilingAndShadows;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat4 uLightViewProjection;
@@ -15,10 +24,16 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLightSpace;
 out float vViewDepth;
+flat out vec4 vColor;
+flat out vec2 vTiling;
+flat out int vReceiveShadows;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vNormal = normalize(iNormalMatrix * aNormal);
     vUv = aUv;
+    vColor = iColor;
+    vTiling = iTilingAndShadows.xy;
+    vReceiveShadows = iTilingAndShadows.z > 0.5 ? 1 : 0;
     vLightSpace = uLightViewProjection * world;
     vec4 eye = uView * world;
     vViewDepth = -eye.z;
@@ -27,15 +42,24 @@ void main() {
 )";
 
 const char* const SurfaceFragment = R"(#version 330 core
+#ifndef SHADOW_FILTER_TAPS
+#define SHADOW_FILTER_TAPS 5
+#endif
+#ifndef SHADOW_FILTER_SPACING
+#define SHADOW_FILTER_SPACING 1.25
+#endif
+#ifndef COLOR_GRADING
+#define COLOR_GRADING 1
+#endif
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightSpace;
 in float vViewDepth;
-uniform vec4 uColor;
+flat in vec4 vColor;
+flat in vec2 vTiling;
+flat in int vReceiveShadows;
 uniform sampler2D uMainTexture;
-uniform vec2 uTiling;
 uniform int uLit;
-uniform int uReceiveShadows;
 uniform int uShadowsEnabled;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -48,9 +72,11 @@ uniform vec4 _FogColor;
 uniform float _FogStart;
 uniform float _FogLength;
 uniform int SCREENSPACE_FOG;
+#if COLOR_GRADING
 uniform sampler2D _ColorGrade_LUT;
 uniform int _CustomLut;
 uniform int _LutColors;
+#endif
 out vec4 fragColor;
 
 float Sunlit(float facing) {
@@ -58,15 +84,19 @@ float Sunlit(float facing) {
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = mix(0.0025, 0.0006, facing);
     float sum = 0.0;
-    // 5 x 5 taps of filtered comparisons: a soft edge a few texels wide.
-    for (int x = -2; x <= 2; ++x) {
-        for (int y = -2; y <= 2; ++y) {
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.25, p.z - bias));
+    // N x N taps of filtered comparisons around the point: a soft edge a few texels wide.
+    const int n = SHADOW_FILTER_TAPS;
+    const float first = -0.5 * float(n - 1);
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) {
+            vec2 offset = (vec2(x, y) + first) * uShadowTexel * SHADOW_FILTER_SPACING;
+            sum += texture(uShadowMap, vec3(p.xy + offset, p.z - bias));
         }
     }
-    return sum / 25.0;
+    return sum / float(n * n);
 }
 
+#if COLOR_GRADING
 vec3 Grade(vec3 color) {
     // A strip of N slices N x N wide: blue picks the slice, red and green the texel in it.
     float n = float(max(_LutColors, 2));
@@ -78,14 +108,15 @@ vec3 Grade(vec3 color) {
     vec3 high = texture(_ColorGrade_LUT, inSlice + vec2(next / n, 0.0)).rgb;
     return mix(low, high, c.b - slice);
 }
+#endif
 
 void main() {
-    vec4 albedo = uColor * texture(uMainTexture, vUv * uTiling);
+    vec4 albedo = vColor * texture(uMainTexture, vUv * vTiling);
     vec3 color = albedo.rgb;
     if (uLit == 1) {
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
         float facing = max(dot(n, -uLightDirection), 0.0);
-        float sunlit = (uShadowsEnabled == 1 && uReceiveShadows == 1) ? Sunlit(facing) : 1.0;
+        float sunlit = (uShadowsEnabled == 1 && vReceiveShadows == 1) ? Sunlit(facing) : 1.0;
         vec3 lit = albedo.rgb * (uAmbient + uLightColor * facing);
         // Sides turned from the sun take the self-shadow tint, ground in cast shadow the
         // shadow tint: the stylised look keeps both coloured rather than black.
@@ -97,16 +128,18 @@ void main() {
         float fog = clamp((vViewDepth - _FogStart) / max(_FogLength, 0.0001), 0.0, 1.0);
         color = mix(color, _FogColor.rgb, fog);
     }
+#if COLOR_GRADING
     if (_CustomLut == 1) color = Grade(color);
+#endif
     fragColor = vec4(color, albedo.a);
 }
 )";
 
 const char* const ShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
 )";
 
 const char* const ShadowFragment = R"(#version 330 core

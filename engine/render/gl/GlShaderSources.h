@@ -1,14 +1,33 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 namespace Engine::GlShaderSources {
+
+/// `source` with `defines` ("#define NAME value" lines) right after its version line.
+std::string WithDefines(const char* source, std::string_view defines);
+
+/// Vertex attribute locations of the surface and shadow programs: the mesh's, then the ones
+/// each instance of a batch brings.
+enum AttributeLocation : unsigned {
+    PositionAttribute = 0,
+    NormalAttribute = 1,
+    UvAttribute = 2,
+    ModelAttribute = 3,         // mat4: 3 to 6
+    NormalMatrixAttribute = 7,  // mat3: 7 to 9
+    ColorAttribute = 10,
+    TilingAndShadowsAttribute = 11,
+};
 
 // Uniforms named with a leading underscore, and keyword uniforms in capitals, are filled from
 // the shader globals; the ones starting with "u" are the renderer's own.
 
-/// Lit and unlit surfaces: sun, soft shadows, ambient, fog and colour grading.
+/// Lit and unlit surfaces, drawn instanced: sun, soft shadows (SHADOW_FILTER_TAPS per side,
+/// SHADOW_FILTER_SPACING texels apart), ambient, fog and colour grading (COLOR_GRADING 0 leaves
+/// its lookups out of the program).
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
-/// Depth only, from the sun's point of view.
+/// Depth only, from the sun's point of view, drawn instanced like the surfaces.
 extern const char* const ShadowVertex;
 extern const char* const ShadowFragment;
 /// The sky gradient behind everything.

@@ -1,6 +1,8 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <optional>
+
 #include "engine/core/Screen.h"
 #include "engine/render/gl/GlShaderProgram.h"
 #include "engine/ui/UiDrawList.h"
@@ -18,13 +20,17 @@ class GlUiPainter {
     GlUiPainter(const GlUiPainter&) = delete;
     GlUiPainter& operator=(const GlUiPainter&) = delete;
 
+    /// Compiles the program now (drawing does it when needed).
+    void Prepare();
+    bool IsPrepared() const { return program_.has_value(); }
     /// Draws every quad of `list`, back to front, onto a `width` x `height` picture.
     void Draw(const UiDrawList& list, int width, int height, GlTextureCache& textures);
 
   private:
+    static bool IsVisible(const UiDrawList::Quad& quad);
     void DrawQuad(const UiDrawList::Quad& quad, int width, int height, GlTextureCache& textures);
 
-    GlShaderProgram program_;
+    std::optional<GlShaderProgram> program_;
     GLuint emptyVertexArray_ = 0;
     GLuint sampler_ = 0;  // sprites stop at their edges instead of wrapping
 };

@@ -112,6 +112,30 @@ TEST(Transform, ReparentingKeepsTheWorldPoseOrTheLocalOneAsAsked) {
     EXPECT_EQ(scene.GetRootGameObjects().size(), 2u);
 }
 
+TEST(Transform, AWorldPoseReadEarlierFollowsEveryLaterMoveAboveIt) {
+    Runtime runtime;
+    Scene& scene = runtime.CreateScene("Test");
+    Transform& root = scene.CreateGameObject("Root").GetTransform();
+    Transform& middle = scene.CreateGameObject("Middle", &root).GetTransform();
+    Transform& leaf = scene.CreateGameObject("Leaf", &middle).GetTransform();
+    Transform& other = scene.CreateGameObject("Other").GetTransform();
+    other.SetPosition({0, 100, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.GetPosition(), {0, 0, 1});  // read, and so remembered, before each move
+
+    root.SetPosition({3, 0, 0});
+    ExpectNear(leaf.GetPosition(), {3, 0, 1});
+    middle.SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(leaf.GetPosition(), {4, 0, 0});
+    root.SetLocalScale(Vector3(2.0f));
+    ExpectNear(leaf.GetPosition(), {5, 0, 0});
+    middle.SetParent(&other, false);
+    ExpectNear(leaf.GetPosition(), {1, 100, 0});
+    other.Translate({0, -100, 0});
+    ExpectNear(leaf.GetPosition(), {1, 0, 0});
+    ExpectNear(leaf.InverseTransformPoint({1, 0, 0}), {0, 0, 0});
+}
+
 TEST(Transform, HierarchyRefusesCyclesFindsByPathAndCarriesActivity) {
     Runtime runtime;
     Scene& scene = runtime.CreateScene("Test");

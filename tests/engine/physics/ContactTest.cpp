@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Collision.h"
+#include "tests/engine/support/AllocationCounter.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 using namespace Engine;
@@ -249,4 +253,90 @@ TEST(ContactEnter, AKinematicMoverWakesASleepingBody) {
     EXPECT_NEAR(log.contacts[1].relativeVelocity.x, 2.5f, 0.05f);
     EXPECT_FALSE(resting.IsSleeping());
     EXPECT_GT(resting.GetPosition().x, 0.2f);
+}
+
+TEST(ContactEnter, AStaticColliderMovedOntoASleepingBodyStillMeetsIt) {
+    // Static colliders rest like the sleeping bodies on them; one the game moves is tested again.
+    PhysicsTestScene world;
+    world.Floor();
+    Rigidbody& resting = world.Ball("Resting", {0, 0.5f, 0}, false);
+    auto& log = resting.GetGameObject().AddComponent<ContactLog>();
+    GameObject& wall = world.StaticBox("Wall", {-5, 1, 0}, {1, 2, 4});
+    world.Seconds(3.0f);
+    ASSERT_TRUE(resting.IsSleeping());
+    ASSERT_EQ(log.contacts.size(), 1u);  // the floor
+
+    wall.GetTransform().SetPosition({-0.9f, 1, 0});  // its face 0.1 into the ball
+    world.Ticks(2);
+    ASSERT_EQ(log.contacts.size(), 2u);
+    EXPECT_EQ(log.contacts[1].other, "Wall");
+}
+
+namespace {
+
+// Writes "receiver<-other" into a log shared by every receiver, in the order of the calls.
+struct SharedContactLog : Component {
+    std::vector<std::string>* log = nullptr;
+    explicit SharedContactLog(std::vector<std::string>* sink) : log(sink) {}
+    void OnCollisionEnter(const Collision& collision) override {
+        log->push_back(GetGameObject().GetName() + "<-" + collision.gameObject->GetName());
+    }
+};
+
+}  // namespace
+
+TEST(ContactEnter, CallsOfOneTickFollowTheOrderTheBodiesWereEnabledInNotTheirAddresses) {
+    std::vector<std::string> log;
+    PhysicsTestScene world;
+    GameObject& plank = world.Object("Plank", {0, 1.4f, 0});
+    plank.AddComponent<BoxCollider>().SetSize({6, 0.2f, 1});
+    plank.AddComponent<Rigidbody>();
+    plank.AddComponent<SharedContactLog>(&log);
+    // The pins' bodies are enabled from the highest address down, so an order of addresses
+    // would run backwards.
+    std::vector<std::unique_ptr<Rigidbody>> bodies;
+    for (int i = 0; i < 4; ++i) bodies.push_back(std::make_unique<Rigidbody>());
+    std::sort(bodies.begin(), bodies.end(), std::greater<>());
+    for (int i = 0; i < 4; ++i) {
+        GameObject& pin = world.Object("Pin" + std::to_string(i), {-2.25f + 1.5f * i, 0, 0});
+        auto& capsule = pin.AddComponent<CapsuleCollider>();
+        capsule.SetRadius(0.15f);
+        capsule.SetHeight(1.2f);
+        capsule.SetCenter({0, 0.6f, 0});
+        bodies[i]->SetKinematic(true);
+        pin.AddComponent(std::move(bodies[i]));
+        pin.AddComponent<SharedContactLog>(&log);
+    }
+
+    world.Seconds(0.5f);  // the plank drops onto the four pin heads at once
+
+    const std::vector<std::string> expected{"Plank<-Pin0", "Pin0<-Plank", "Plank<-Pin1",
+                                            "Pin1<-Plank", "Plank<-Pin2", "Pin2<-Plank",
+                                            "Plank<-Pin3", "Pin3<-Plank"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(PhysicsTick, ASteadyTickAllocatesNothing) {
+    PhysicsTestScene world;
+    world.Floor();
+    Rigidbody& rolling = world.Ball("Rolling", {-5, 0.5f, 0}, false);
+    world.Pin("Standing", {3, 0, 2}, false);
+    GameObject& pair = world.Object("Pair", {0, 0.25f, 4});
+    pair.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    GameObject& side = world.Object("Side", {0.6f, 0.25f, 4}, &pair.GetTransform());
+    side.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    pair.AddComponent<Rigidbody>();
+    GameObject& zone = world.StaticBox("Zone", {0, 1, -4}, {3, 3, 3});
+    zone.GetComponent<BoxCollider>()->SetTrigger(true);
+    world.Ball("Inside", {0, 1, -4}, true);
+    for (GameObject* object : world.scene.GetAllGameObjects()) {
+        object->AddComponent<ContactLog>();
+    }
+    rolling.SetVelocity({2, 0, 0});
+    world.Ticks(30);  // contacts begin, buffers grow
+
+    const TestSupport::AllocationCount count;
+    world.Ticks(60);
+    EXPECT_EQ(count.Made(), 0u);
+    EXPECT_GT(rolling.GetPosition().x, -4.0f);  // the ball kept rolling (and touching) meanwhile
 }

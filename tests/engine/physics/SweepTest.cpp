@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -145,4 +146,131 @@ TEST(BoxCastAll, ReportsWhatTheBoxAlreadyOverlaps) {
     EXPECT_EQ(hits[0].rigidbody, &resting);
     EXPECT_EQ(hits[0].distance, 0.0f);
     EXPECT_EQ(hits[1].gameObject->GetName(), "Above");
+}
+
+namespace {
+
+// A caster's own ball at the origin on layer 8, two boxes around it on layers 0 and 9, and
+// ahead along +z a trigger, a body of two boxes on layers 0 and 9 and a far box on layer 9.
+struct MixedLayers : PhysicsTestScene {
+    Rigidbody& self = Ball("Self", {0, 0, 0}, true);
+    GameObject& around = StaticBox("Around", {0, 0, 0}, {3, 3, 3});
+    GameObject& aroundNine = StaticBox("AroundNine", {0, 0, 0.2f}, {2, 2, 2});
+    GameObject& trigger = StaticBox("Trigger", {0, 0, 3}, {1, 1, 0.2f});
+    GameObject& compound = Object("Compound", {0, 0, 5});
+    GameObject& far = StaticBox("Far", {0, 0, 8}, {1, 1, 0.2f});
+    MixedLayers() {
+        self.GetGameObject().SetLayer(8);
+        aroundNine.SetLayer(9);
+        trigger.GetComponent<BoxCollider>()->SetTrigger(true);
+        compound.AddComponent<Rigidbody>().SetKinematic(true);
+        compound.AddComponent<BoxCollider>().SetSize({1, 1, 0.2f});
+        GameObject& back = Object("Back", {0, 0, 6}, &compound.GetTransform());
+        back.SetLayer(9);
+        back.AddComponent<BoxCollider>().SetSize({1, 1, 0.2f});
+        far.SetLayer(9);
+    }
+};
+
+struct FilterCase {
+    const char* name;
+    LayerMask mask;
+    bool includeTriggers;
+    bool ignoreSelf;
+    bool ignoreCompound;
+};
+
+const FilterCase FilterCases[] = {
+    {"everything", LayerMask::All(), true, false, false},
+    {"all but the ball's layer", LayerMask::All().Without(8), true, false, false},
+    {"the caster's own object left out", LayerMask::All(), true, true, false},
+    {"layer 9 only", LayerMask::Of({9}), true, false, false},
+    {"default layer without triggers", LayerMask::Of({0}), false, false, false},
+    {"a body left out by its object", LayerMask::All(), true, false, true},
+    {"nothing", LayerMask::None(), true, false, false},
+};
+
+// What the query without any filter finds, narrowed down afterwards: the filtered query must
+// find exactly that, in that order.
+template <class Hit, class ColliderOf>
+std::vector<Hit> Narrowed(const std::vector<Hit>& all, const FilterCase& c, const MixedLayers& world,
+                          ColliderOf colliderOf) {
+    std::vector<Hit> kept;
+    for (const Hit& hit : all) {
+        const Collider& collider = colliderOf(hit);
+        if (!c.mask.Contains(collider.GetGameObject().GetLayer())) continue;
+        if (!c.includeTriggers && collider.IsTrigger()) continue;
+        const GameObject& object = collider.GetHitObject();
+        if (c.ignoreSelf && &object == &world.self.GetGameObject()) continue;
+        if (c.ignoreCompound && &object == &world.compound) continue;
+        kept.push_back(hit);
+    }
+    return kept;
+}
+
+const GameObject* IgnoredBy(const FilterCase& c, const MixedLayers& world) {
+    if (c.ignoreSelf) return &world.self.GetGameObject();
+    if (c.ignoreCompound) return &world.compound;
+    return nullptr;
+}
+
+void ExpectSameHits(const std::vector<RaycastHit>& actual, const std::vector<RaycastHit>& expected,
+                    const char* name) {
+    ASSERT_EQ(actual.size(), expected.size()) << name;
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].collider, expected[i].collider) << name << " hit " << i;
+        EXPECT_EQ(actual[i].distance, expected[i].distance) << name << " hit " << i;
+        EXPECT_EQ(actual[i].point, expected[i].point) << name << " hit " << i;
+        EXPECT_EQ(actual[i].normal, expected[i].normal) << name << " hit " << i;
+    }
+}
+
+}  // namespace
+
+TEST(QueryFilters, SphereSweepsFindWhatTheUnfilteredSweepFindsOnTheirLayersInItsOrder) {
+    MixedLayers world;
+    const auto all = world.physics.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, 20.0f);
+    // Start touches first (the ball and the boxes around it), then the rest by distance.
+    ASSERT_EQ(all.size(), 7u);
+    const std::map<std::string, int> startTouches{{"Self", 1}, {"Around", 1}, {"AroundNine", 1}};
+    EXPECT_EQ(CountByObject({all.begin(), all.begin() + 3}), startTouches);
+    EXPECT_EQ(all[2].distance, 0.0f);
+    const std::vector<std::string> ahead{"Trigger", "Compound", "Compound", "Far"};
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        EXPECT_EQ(all[3 + i].gameObject->GetName(), ahead[i]) << i;
+        EXPECT_GT(all[3 + i].distance, 0.0f) << i;
+    }
+
+    for (const FilterCase& c : FilterCases) {
+        const auto filtered = world.physics.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, 20.0f, c.mask,
+                                                          c.includeTriggers, IgnoredBy(c, world));
+        const auto expected =
+            Narrowed(all, c, world, [](const RaycastHit& hit) -> const Collider& { return *hit.collider; });
+        ExpectSameHits(filtered, expected, c.name);
+    }
+}
+
+TEST(QueryFilters, BoxSweepsAndSphereOverlapsNarrowDownTheSameWay) {
+    MixedLayers world;
+    const Vector3 half{0.3f, 0.3f, 0.3f};
+    const auto allBox = world.physics.BoxCastAll({0, 0, 0}, half, {0, 0, 1});
+    const auto allOverlaps = world.physics.OverlapSphere({0, 0, 0}, 0.4f);
+    ASSERT_EQ(allBox.size(), 7u);
+    ASSERT_EQ(allOverlaps.size(), 3u);
+
+    for (const FilterCase& c : FilterCases) {
+        const GameObject* ignore = IgnoredBy(c, world);
+        const auto box = world.physics.BoxCastAll({0, 0, 0}, half, {0, 0, 1}, Math::Identity(),
+                                                  PhysicsWorld::UnlimitedDistance, c.mask,
+                                                  c.includeTriggers, ignore);
+        ExpectSameHits(box,
+                       Narrowed(allBox, c, world,
+                                [](const RaycastHit& hit) -> const Collider& { return *hit.collider; }),
+                       c.name);
+        const auto overlaps =
+            world.physics.OverlapSphere({0, 0, 0}, 0.4f, c.mask, c.includeTriggers, ignore);
+        EXPECT_EQ(overlaps, Narrowed(allOverlaps, c, world,
+                                     [](const Collider* collider) -> const Collider& { return *collider; }))
+            << c.name;
+    }
 }

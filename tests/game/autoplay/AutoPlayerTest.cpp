@@ -247,8 +247,10 @@ TEST_F(AutoPlayerTest, APerfectPlayerSendsTheBallThroughTheLonePinAndIntoTheTria
         for (const Vector3& pin : record.pins) best = std::min(best, ClosestApproach(record, pin));
         EXPECT_LT(best, reach) << "the ball passed within a pin's reach";
     }
-    // The lone pin stands 1.6 to the side: the curve had to bend for it.
-    EXPECT_GT(std::abs(player->LastDrag().x) + std::abs(throws[0].track.back().x), 0.5f);
+    // The lone pin stands 1.6 to the side: the first throw's curve had to bend out to it.
+    float widest = 0.0f;
+    for (const Vector3& p : throws[0].track) widest = std::max(widest, std::abs(p.x));
+    EXPECT_GT(widest, 0.9f) << "a straight throw stays on the middle line";
     ASSERT_GE(fallen.size(), 2u);
     EXPECT_EQ(fallen[0], 1);
     EXPECT_GE(fallen[1], 3) << "into the triangle, not past its edge";

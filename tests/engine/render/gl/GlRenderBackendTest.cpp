@@ -330,3 +330,58 @@ TEST_F(SceneDrawing, ParticleBurstsAndTrailsShowInTheirColours) {
     for (int i = 0; i < 40; ++i) DrawFrame();  // well past the particles' half-second life
     EXPECT_EQ(countPixels(DrawFrame(), magenta), 0);
 }
+
+// Surfaces of one mesh, texture and shading are one instanced draw; each instance still shows
+// at its own place, turn and size, in its own colour.
+TEST_F(SceneDrawing, AlikeSurfacesShareOneDrawEachAtItsPlaceInItsColour) {
+    AddCamera({0, 10, 0}, {0, 0, 0});
+    const Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}};
+    for (int i = 0; i < 5; ++i) {
+        MeshRenderer& box = AddMesh(MeshKind::Box, {1, 1, 1}, {-3.0f + 1.5f * i, 0, 0}, colors[i]);
+        box.material.lit = false;
+        if (i == 2) {
+            box.GetTransform().SetEulerAngles({0, 45, 0});
+            box.GetTransform().SetLocalScale({1.4f, 1, 1.4f});
+        }
+    }
+    const FramePixels pixels = DrawFrame();
+
+    EXPECT_EQ(backend->GetDrawCounts().surfaces, 5);
+    EXPECT_EQ(backend->GetDrawCounts().surfaceDraws, 1);
+    const Camera& camera = *world->GetMainCamera();
+    const auto at = [&](const Vector3& point) {
+        const Vector3 spot = camera.WorldToScreenPoint(point, runtime->GetScreen());
+        return PixelAt(pixels, static_cast<int>(spot.x), static_cast<int>(spot.y));
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Color p = at({-3.0f + 1.5f * i, 0.5f, 0});
+        EXPECT_NEAR(p.r, colors[i].r, 0.02f) << "box " << i;
+        EXPECT_NEAR(p.g, colors[i].g, 0.02f) << "box " << i;
+        EXPECT_NEAR(p.b, colors[i].b, 0.02f) << "box " << i;
+    }
+    // Only the turned, widened middle box reaches this far along x (its corner is 0.99 from
+    // its centre; unturned it would end at 0.7).
+    const Color corner = at({0.9f, 0.5f, 0});
+    EXPECT_NEAR(corner.b, 1.0f, 0.02f);
+    EXPECT_LT(corner.r, 0.05f);
+}
+
+// A caster out of the sun's view cannot darken anything the camera sees: it is left out of the
+// shadow pass, and the shadows of the others stay.
+TEST_F(SceneDrawing, ShadowCastersOutsideTheSunsViewAreLeftOut) {
+    AddCamera({0, 6, -6}, {0, 0, 0});
+    AddMesh(MeshKind::Plane, {20, 1, 20}, {0, 0, 0}, {0.9f, 0.8f, 0.6f, 1});
+    AddMesh(MeshKind::Box, {1.0f, 0.2f, 1.0f}, {0, 1.5f, 0}, {0.9f, 0.8f, 0.6f, 1});
+    AddMesh(MeshKind::Box, {1.0f, 1.0f, 1.0f}, {400, 0.5f, 0}, Color::White());
+    AddSun({90, 0, 0});
+    const FramePixels pixels = DrawFrame();
+
+    EXPECT_EQ(backend->GetDrawCounts().culledCasters, 1);
+    EXPECT_EQ(backend->GetDrawCounts().shadowCasters, 2);
+    const Camera& camera = *world->GetMainCamera();
+    const auto brightnessAt = [&](const Vector3& point) {
+        const Vector3 spot = camera.WorldToScreenPoint(point, runtime->GetScreen());
+        return Brightness(PixelAt(pixels, static_cast<int>(spot.x), static_cast<int>(spot.y)));
+    };
+    EXPECT_LT(brightnessAt({0, 0, 0}), brightnessAt({2.5f, 0, 0}) - 0.1f);
+}
