@@ -11,6 +11,7 @@
 #include "app/scenes/SceneLoadProgressBar.h"
 #include "app/scenes/SplashScreen.h"
 #include "app/settings/ApplicationSettingsAsset.h"
+#include "app/settings/PhysicsSettingsAsset.h"
 #include "app/showcase/RegisterModulesShowcaseTypes.h"
 #include "app/showcase/RegisterShowcaseTypes.h"
 #include "engine/animation/RegisterAnimationTypes.h"
@@ -122,6 +123,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     registry.RegisterComponent<Core::Scenes::SplashScreen>("SplashScreen");
     registry.RegisterComponent<Core::Scenes::SceneLoadProgressBar>("SceneLoadProgressBar");
     registry.RegisterAsset<ApplicationSettingsAsset>("ApplicationSettings");
+    registry.RegisterAsset<PhysicsSettingsAsset>("PhysicsSettings");
     TorvaneCommon::Quest::RegisterQuestTypes(registry);
     Showcase::RegisterShowcaseTypes(registry);
 }

@@ -4,6 +4,7 @@
 
 #include "app/GameServices.h"
 #include "app/settings/ApplicationSettingsAsset.h"
+#include "app/settings/PhysicsSettingsAsset.h"
 #include "app/shutdown/ShutDownGame.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -39,7 +40,8 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
     runtime_.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime_));
     runtime_.AddModule(std::make_unique<Engine::TweenManager>(runtime_));
     runtime_.AddModule(std::make_unique<Engine::Random>(seed));
-    runtime_.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    runtime_.AddModule(std::make_unique<Engine::PhysicsWorld>(
+        PhysicsSettingsAsset::Read(resources, runtime_.GetLog())));
     // The UI fills its draw list before the (headless) renderer runs.
     Engine::AddUiModules(runtime_);
     runtime_.AddModule(std::make_unique<Engine::RenderWorld>(runtime_));

@@ -15,6 +15,7 @@
 #include "app/autoplay/AutoplaySession.h"
 #include "app/scenes/SceneType.h"
 #include "app/settings/ApplicationSettingsAsset.h"
+#include "app/settings/PhysicsSettingsAsset.h"
 #include "app/shutdown/QuitOnSignal.h"
 #include "app/shutdown/ShutDownGame.h"
 #include "app/balance/BalanceRun.h"
@@ -234,7 +235,8 @@ int Launch(const LaunchOptions& options) {
     services.remoteSettings = options.remoteSettings;
     AddGameServices(runtime, dataFolder, services);
     AddTimingModules(runtime, options);
-    runtime.AddModule(std::make_unique<Engine::PhysicsWorld>());
+    runtime.AddModule(std::make_unique<Engine::PhysicsWorld>(PhysicsSettingsAsset::Read(
+        *runtime.FindModule<Engine::Resources>(), runtime.GetLog())));
     windowed.AddWindowModule(dataFolder);
     AddWindowEventScript(runtime, options);
     // Before any render module: the UI fills the draw list the renderer then draws.

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -222,11 +224,52 @@ struct PhysicsWorld::EventBuffers {
     }
 };
 
-PhysicsWorld::PhysicsWorld()
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : bullet_(std::make_unique<BulletParts>(*this)), events_(std::make_unique<EventBuffers>()) {
+    SetSettings(settings);
     world_ = &bullet_->world;
     world_->setGravity(ToBullet(gravity_));
+    // Every move of a resting or fixed object goes through SyncTransforms, which updates its
+    // bounds: Bullet need not recompute them all at every step.
+    world_->setForceUpdateAllAabbs(false);
     layerCollisions_.fill(0xFFFFFFFFu);
+}
+
+void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
+    CheckSettings(settings);
+    settings_ = settings;
+}
+
+void PhysicsWorld::CheckSettings(const PhysicsSettings& settings) {
+    if (!(settings.fallDepth > 0.0f)) {
+        throw std::invalid_argument("the fall depth must be positive");
+    }
+    if (!(settings.sleepTime > 0.0f) || settings.sleepTime > gDeactivationTime) {
+        throw std::invalid_argument("the sleep time must be positive and at most " +
+                                    std::to_string(gDeactivationTime) + " s");
+    }
+}
+
+bool PhysicsWorld::HasLeftSimulation(const Rigidbody& body) const {
+    return body.world_ == this && body.leftSimulation_;
+}
+
+float PhysicsWorld::FallLimit() {
+    Refresh();
+    constexpr float None = -std::numeric_limits<float>::infinity();
+    if (fixedBottomDirty_) {
+        fixedBottomDirty_ = false;
+        lowestFixedBottom_ = std::numeric_limits<float>::infinity();
+        for (const Collider* collider : colliders_) {
+            const btCollisionObject* object = collider->ownObject_.get();
+            if (!object || collider->isTrigger_) continue;
+            btVector3 min, max;
+            object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
+            lowestFixedBottom_ = std::min(lowestFixedBottom_, static_cast<float>(min.y()));
+        }
+    }
+    if (!std::isfinite(lowestFixedBottom_) || !std::isfinite(settings_.fallDepth)) return None;
+    return lowestFixedBottom_ - settings_.fallDepth;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -365,6 +408,10 @@ void PhysicsWorld::ReapplySettings(Rigidbody& body) {
     body.PlaceAtTransform();
     bullet->setInterpolationWorldTransform(bullet->getWorldTransform());
     world_->addRigidBody(bullet, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (body.leftSimulation_) {
+        body.leftSimulation_ = false;
+        jointsDirty_ = true;
+    }
 }
 
 // ---- Bringing Bullet up to date ---------------------------------------------------------
@@ -436,6 +483,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     if (bullet->isInWorld()) world_->removeRigidBody(bullet);
     body.RebuildShape(gravity_);
     world_->addRigidBody(bullet, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    body.leftSimulation_ = false;
     jointsDirty_ = true;
 }
 
@@ -465,6 +513,7 @@ void PhysicsWorld::RebuildStandalone(Collider& collider) {
                                btBroadphaseProxy::AllFilter);
     collider.ownObject_ = std::move(object);
     collider.syncedVersion_ = collider.GetTransform().GetHierarchyVersion();
+    fixedBottomDirty_ = true;
 }
 
 void PhysicsWorld::RemoveStandalone(Collider& collider) {
@@ -472,6 +521,7 @@ void PhysicsWorld::RemoveStandalone(Collider& collider) {
     world_->removeCollisionObject(collider.ownObject_.get());
     ForgetPairsOf(collider.physicsId_);
     collider.ownObject_.reset();
+    fixedBottomDirty_ = true;
 }
 
 void PhysicsWorld::BuildJoints() {
@@ -481,7 +531,8 @@ void PhysicsWorld::BuildJoints() {
         Rigidbody* own = joint->GetComponent<Rigidbody>();
         Rigidbody* other = joint->connectedBody_.Get();
         const auto ready = [this](const Rigidbody* body) {
-            return body && body->world_ == this && body->body_->isInWorld();
+            return body && body->world_ == this && body->body_->isInWorld() &&
+                   !body->leftSimulation_;
         };
         if (!ready(own) || (other && !ready(other))) {
             jointsDirty_ = true;  // try again once the bodies are simulated
@@ -552,7 +603,10 @@ void PhysicsWorld::SyncTransforms() {
         if (version == collider->syncedVersion_) continue;
         object->setWorldTransform(ColliderPose(*collider));
         // A static collider the game moves meets resting bodies again from then on.
-        if (!collider->isTrigger_) object->forceActivationState(ACTIVE_TAG);
+        if (!collider->isTrigger_) {
+            object->forceActivationState(ACTIVE_TAG);
+            fixedBottomDirty_ = true;
+        }
         world_->updateSingleAabb(object);
         collider->syncedVersion_ = version;
     }
@@ -565,6 +619,7 @@ void PhysicsWorld::OnPhysicsTick(float fixedDeltaTime) {
     ApplyPendingMoves();
     SyncTransforms();
     UpdateLayerBits();
+    RetireFallenBodies();
     for (Rigidbody* body : bodies_) {
         body->preStepVelocity_ = ToEngine(body->body_->getLinearVelocity());
     }
@@ -573,6 +628,7 @@ void PhysicsWorld::OnPhysicsTick(float fixedDeltaTime) {
     steppingSeconds_ +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     ++stepCount_;
+    AdvanceSleepTimers(fixedDeltaTime);
     for (Rigidbody* body : bodies_) {
         // A kinematic body's speed is the one of the move Bullet just made.
         if (body->isKinematic_) body->preStepVelocity_ = ToEngine(body->body_->getLinearVelocity());
@@ -593,6 +649,68 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     // Versions are taken after all writes: a parent's write moves its children too.
     for (Rigidbody* body : written_) {
         body->syncedVersion_ = body->GetTransform().GetHierarchyVersion();
+    }
+}
+
+// ---- Bodies that are done --------------------------------------------------------------
+
+void PhysicsWorld::RetireFallenBodies() {
+    const float limit = FallLimit();
+    for (Rigidbody* body : bodies_) {
+        const btRigidBody* bullet = body->body_.get();
+        if (body->isKinematic_ || !bullet->isInWorld()) continue;
+        // Code that placed a fallen body back above the limit gets it simulated again.
+        const bool below = bullet->getWorldTransform().getOrigin().y() < limit;
+        if (body->leftSimulation_ && !below) {
+            Restore(*body);
+        } else if (!body->leftSimulation_ && below && bullet->isActive()) {
+            Retire(*body);
+        }
+    }
+}
+
+void PhysicsWorld::Retire(Rigidbody& body) {
+    for (Joint* joint : joints_) {
+        if (joint->constrainedOwn_ == &body || joint->constrainedOther_ == &body) {
+            ReleaseConstraint(*joint);
+        }
+    }
+    btRigidBody* bullet = body.body_.get();
+    bullet->setLinearVelocity(btVector3(0, 0, 0));
+    bullet->setAngularVelocity(btVector3(0, 0, 0));
+    bullet->clearForces();
+    bullet->forceActivationState(DISABLE_SIMULATION);
+    // Out of the broad phase too: nothing pairs with it, no query finds it.
+    btBroadphaseProxy* proxy = bullet->getBroadphaseHandle();
+    proxy->m_collisionFilterMask = 0;
+    world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy,
+                                                                            &bullet_->dispatcher);
+    body.leftSimulation_ = true;
+    body.preStepVelocity_ = Vector3(0.0f);
+}
+
+void PhysicsWorld::Restore(Rigidbody& body) {
+    btRigidBody* bullet = body.body_.get();
+    world_->removeRigidBody(bullet);
+    world_->addRigidBody(bullet, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    bullet->forceActivationState(ACTIVE_TAG);
+    bullet->setDeactivationTime(0.0f);
+    body.leftSimulation_ = false;
+    jointsDirty_ = true;
+}
+
+void PhysicsWorld::AdvanceSleepTimers(float fixedDeltaTime) {
+    // Bullet counts every body's quiet time against one global limit. A body whose count just
+    // started gets the difference to the world's own sleep time ahead; any motion resets it.
+    const float head = gDeactivationTime - settings_.sleepTime;
+    if (head <= 0.0f) return;
+    for (Rigidbody* body : bodies_) {
+        btRigidBody* bullet = body->body_.get();
+        if (body->isKinematic_ || bullet->getActivationState() != ACTIVE_TAG) continue;
+        const float quiet = bullet->getDeactivationTime();
+        if (quiet > 0.0f && quiet <= fixedDeltaTime * 1.5f) {
+            bullet->setDeactivationTime(quiet + head);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/RuntimeModule.h"
 #include "engine/math/Math.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionObject;
@@ -38,7 +39,11 @@ class Rigidbody;
 /// - sweeps report every collider the shape touches at the start with distance 0 and the sweep
 ///   origin as point, then the others in order of distance;
 /// - calls of one tick go out in the order of the colliders' and bodies' registration (when
-///   they were enabled), never in an order of memory addresses, so a seeded run replays.
+///   they were enabled), never in an order of memory addresses, so a seeded run replays;
+/// - a dynamic body that falls the settings' fall depth below the lowest fixed collider leaves
+///   the simulation where it is, at rest: it is no longer stepped, met or found by queries,
+///   and comes back when code places it above that limit again or changes its settings;
+/// - a dynamic body goes to sleep after the settings' sleep time under the sleeping speeds.
 class PhysicsWorld final : public RuntimeModule {
   public:
     /// How far a sweep without a distance limit looks.
@@ -48,8 +53,21 @@ class PhysicsWorld final : public RuntimeModule {
     /// Marks Bullet objects of static colliders and triggers (user pointer: Collider).
     static constexpr int ColliderTag = 2;
 
-    PhysicsWorld();
+    /// Throws std::invalid_argument for settings out of range (see CheckSettings).
+    explicit PhysicsWorld(const PhysicsSettings& settings = {});
     ~PhysicsWorld() override;
+
+    const PhysicsSettings& GetSettings() const { return settings_; }
+    /// Throws std::invalid_argument for settings out of range (see CheckSettings).
+    void SetSettings(const PhysicsSettings& settings);
+    /// Throws std::invalid_argument unless the fall depth is positive and the sleep time is
+    /// positive and at most Bullet's deactivation time.
+    static void CheckSettings(const PhysicsSettings& settings);
+    /// Height under which a dynamic body leaves the simulation (minus infinity when nothing
+    /// fixed is in the world or the fall depth is infinite).
+    float FallLimit();
+    /// True while the body has left the simulation by falling below FallLimit.
+    bool HasLeftSimulation(const Rigidbody& body) const;
 
     void OnPhysicsTick(float fixedDeltaTime) override;
 
@@ -133,6 +151,12 @@ class PhysicsWorld final : public RuntimeModule {
     void ApplyPendingMoves();
     void UpdateLayerBits();
     void WriteBackDynamicBodies();
+    void RetireFallenBodies();
+    void Retire(Rigidbody& body);
+    void Restore(Rigidbody& body);
+    /// Starts the sleep timer of bodies that just came under the sleeping speeds so that they
+    /// sleep after the world's sleep time rather than Bullet's global one.
+    void AdvanceSleepTimers(float fixedDeltaTime);
     void CollectEvents();
     void CollectContactPairs();
     void CollectTriggerPairs();
@@ -154,6 +178,9 @@ class PhysicsWorld final : public RuntimeModule {
     btDiscreteDynamicsWorld* world_ = nullptr;  // owned by bullet_
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    PhysicsSettings settings_;
+    float lowestFixedBottom_ = 0.0f;
+    bool fixedBottomDirty_ = true;
     std::array<std::uint32_t, 32> layerCollisions_{};
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;

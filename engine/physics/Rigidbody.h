@@ -138,6 +138,7 @@ class Rigidbody : public Component {
     std::uint32_t layerBits_ = 1u;
     std::uint64_t physicsId_ = 0;  // registration order in the world, for stable event order
     int depth_ = 0;
+    bool leftSimulation_ = false;  // fell below the world's fall limit
     Vector3 preStepVelocity_{0.0f};
     std::optional<Vector3> pendingPosition_;
     std::optional<Quaternion> pendingRotation_;
