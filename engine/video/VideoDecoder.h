@@ -13,6 +13,8 @@ struct SwsContext;
 
 namespace Engine {
 
+class FfmpegLibrary;
+
 /// Reads the pictures of one video source with FFmpeg: a local file, or an http or https
 /// address (no other protocol is ever opened, also not from inside a playlist). Every picture
 /// is scaled to a fixed output size. Used from one thread at a time; blocking calls give up
@@ -22,8 +24,11 @@ class VideoDecoder {
     /// What NextFrame found.
     enum class Result { Frame, End, Error };
 
-    /// Pictures are scaled to `width` x `height`.
+    /// Pictures are scaled to `width` x `height`; FFmpeg is the process's shared library table,
+    /// loaded here when this is the first decoder.
     VideoDecoder(int width, int height);
+    /// The same, calling FFmpeg through `ffmpeg`, which must outlive the decoder.
+    VideoDecoder(int width, int height, const FfmpegLibrary& ffmpeg);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -54,6 +59,7 @@ class VideoDecoder {
     Result Failed(const std::string& what, int code);
     bool ConvertFrame(DecodedFrame& frame);
 
+    const FfmpegLibrary& ffmpeg_;
     int width_;
     int height_;
     AVFormatContext* format_ = nullptr;
