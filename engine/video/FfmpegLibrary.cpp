@@ -46,7 +46,9 @@ bool FfmpegLibrary::OpenLibraries(const Names& names) {
     const std::array<const std::string*, LibraryCount> files{&names.util, &names.codec,
                                                              &names.format, &names.scale};
     for (size_t library = 0; library < files.size(); ++library) {
-        handles_[library] = dlopen(files[library]->c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Never unmapped again: FFmpeg's libraries keep what their start-up allocated for the
+        // life of the process, and a table that failed half-way must not take that with it.
+        handles_[library] = dlopen(files[library]->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!handles_[library]) {
             error_ = "cannot load FFmpeg: " + LoaderError();
             return false;
