@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/resources/Json.h"
 #include "tests/engine/support/TempFolder.h"
 
 extern char** environ;
@@ -48,6 +50,34 @@ inline GameExit RunGameIn(const EngineTests::TempFolder& folder,
     exit.out = EngineTests::TempFolder::Read(outFile);
     exit.err = EngineTests::TempFolder::Read(errFile);
     return exit;
+}
+
+/// Starts the built game over the shipped assets with `options`, its output discarded; the
+/// child's id, or -1 when it could not be started.
+inline pid_t StartGame(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{LARKSPINDLE_APP_PATH, "--assets", LARKSPINDLE_ASSETS_DIR};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+/// The non-empty lines of a JSON-lines file, each parsed.
+inline std::vector<Engine::Json> ReadJsonLines(const std::filesystem::path& file) {
+    std::vector<Engine::Json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) lines.push_back(Engine::Json::parse(line));
+    }
+    return lines;
 }
 
 /// How often `part` occurs in `text`.

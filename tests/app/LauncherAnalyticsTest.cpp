@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -9,9 +7,8 @@
 #include <vector>
 
 #include "engine/resources/Json.h"
+#include "tests/app/GameProcess.h"
 #include "tests/engine/support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -19,31 +16,14 @@ using EngineTests::TempFolder;
 
 /// Runs the built game headless for `frames` frames over `data`, with `extra` options.
 int RunGame(const std::filesystem::path& data, int frames, std::vector<std::string> extra = {}) {
-    std::vector<std::string> arguments{LARKSPINDLE_APP_PATH, "--assets", LARKSPINDLE_ASSETS_DIR,
-                                       "--headless", "--frames", std::to_string(frames),
-                                       "--data-dir", data.string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    std::vector<std::string> options{"--headless", "--frames", std::to_string(frames),
+                                     "--data-dir", data.string()};
+    options.insert(options.end(), extra.begin(), extra.end());
+    const pid_t child = AppTests::StartGame(options);
+    if (child < 0) return -1;
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<Engine::Json> Lines(const std::filesystem::path& file) {
-    std::vector<Engine::Json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(Engine::Json::parse(line));
-    return lines;
 }
 
 }  // namespace
@@ -61,7 +41,7 @@ TEST(LauncherAnalytics, ALaunchLongAfterTheLastSessionReportsItOnBothRoads) {
     ASSERT_EQ(RunGame(data, 30, {"--no-ad-tracking"}), 0);
     int serviceRoad = 0;
     int liveRoad = 0;
-    for (const Engine::Json& line : Lines(data / "analytics" / "appmetrica.jsonl")) {
+    for (const Engine::Json& line : AppTests::ReadJsonLines(data / "analytics" / "appmetrica.jsonl")) {
         if (line["name"] != "session_start") continue;
         const Engine::Json& parameters = line["parameters"];
         if (!parameters.contains("device_IDFA")) {

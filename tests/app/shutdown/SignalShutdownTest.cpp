@@ -1,8 +1,6 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -13,27 +11,17 @@
 #include <vector>
 
 #include "engine/resources/Json.h"
+#include "tests/app/GameProcess.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
 using EngineTests::TempFolder;
 
-std::vector<Engine::Json> ReadLines(const std::filesystem::path& file) {
-    std::vector<Engine::Json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) lines.push_back(Engine::Json::parse(line));
-    }
-    return lines;
-}
-
 /// True once the report shows a stage played after the last finished level: a level is under way.
 bool InTheMiddleOfALevel(const std::filesystem::path& report) {
-    const auto lines = ReadLines(report);
+    const auto lines = AppTests::ReadJsonLines(report);
     bool finishedOne = false;
     bool stageSince = false;
     for (const Engine::Json& line : lines) {
@@ -49,23 +37,6 @@ bool InTheMiddleOfALevel(const std::filesystem::path& report) {
 
 Engine::Json ReadRecord(const std::filesystem::path& file) {
     return Engine::Json::parse(TempFolder::Read(file));
-}
-
-/// Starts the built game over the shipped assets with `options`, its output discarded.
-pid_t StartGame(std::vector<std::string> options) {
-    std::vector<std::string> arguments{LARKSPINDLE_APP_PATH, "--assets", LARKSPINDLE_ASSETS_DIR};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) child = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return child;
 }
 
 /// Sends SIGTERM and waits for the game; true when it ended by itself rather than by the signal.
@@ -103,7 +74,7 @@ TEST(SignalShutdown, ASigtermInTheMiddleOfALevelKeepsEveryRecordAndTheProgress) 
     TempFolder folder;
     const auto data = folder / "data";
     const auto report = folder / "report.jsonl";
-    const pid_t child = StartGame({"--headless", "--autoplay", "--levels", "500", "--seed", "4",
+    const pid_t child = AppTests::StartGame({"--headless", "--autoplay", "--levels", "500", "--seed", "4",
                                    "--data-dir", data.string(), "--report", report.string()});
     ASSERT_GT(child, 0);
     const bool midLevel = EngineTests::WaitUntil([&] { return InTheMiddleOfALevel(report); });
@@ -121,7 +92,7 @@ TEST(SignalShutdown, ASigtermInTheMiddleOfALevelKeepsEveryRecordAndTheProgress) 
     // The progress record holds every level won before the signal, and the quit stamped it.
     int wins = 0;
     int finished = 0;
-    for (const Engine::Json& line : ReadLines(report)) {
+    for (const Engine::Json& line : AppTests::ReadJsonLines(report)) {
         if (!line.contains("result")) continue;
         ++finished;
         if (line["result"] == "win") ++wins;
@@ -142,7 +113,7 @@ TEST(SignalShutdown, AGameInAWindowSavesOnSigtermToo) {
     TempFolder folder;
     const auto data = folder / "data";
     // The frame limit keeps the run offline, and ends it should the signal go astray.
-    const pid_t child = StartGame({"--frames", "36000", "--data-dir", data.string()});
+    const pid_t child = AppTests::StartGame({"--frames", "36000", "--data-dir", data.string()});
     ASSERT_GT(child, 0);
     const bool started = EngineTests::WaitUntil(
         [&] { return std::filesystem::exists(data / "Saves" / "AnalyticsData.sav"); });
