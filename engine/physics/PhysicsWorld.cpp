@@ -589,8 +589,27 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     if (!body.isKinematic_) {
         bullet->setInterpolationWorldTransform(bullet->getWorldTransform());
         bullet->activate(true);
+    } else if (bullet->getActivationState() == ISLAND_SLEEPING) {
+        bullet->forceActivationState(DISABLE_DEACTIVATION);
     }
     world_->updateSingleAabb(bullet);
+}
+
+void PhysicsWorld::RestStillKinematicBodies() {
+    for (Rigidbody* body : bodies_) {
+        btRigidBody* bullet = body->body_.get();
+        const bool still = body->syncedVersion_ == body->steppedVersion_;
+        body->steppedVersion_ = body->syncedVersion_;
+        if (!body->isKinematic_ || !still || !bullet->isInWorld() ||
+            bullet->getActivationState() != DISABLE_DEACTIVATION) {
+            continue;
+        }
+        // Bullet would work out a zero velocity again every tick and keep waking the bodies
+        // resting against it; asleep, it costs nothing until code moves it (SyncBody).
+        bullet->setLinearVelocity(btVector3(0, 0, 0));
+        bullet->setAngularVelocity(btVector3(0, 0, 0));
+        bullet->forceActivationState(ISLAND_SLEEPING);
+    }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -601,15 +620,32 @@ void PhysicsWorld::SyncTransforms() {
         if (!object) continue;
         const std::uint64_t version = collider->GetTransform().GetHierarchyVersion();
         if (version == collider->syncedVersion_) continue;
+        btVector3 oldMin, oldMax;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), oldMin, oldMax);
         object->setWorldTransform(ColliderPose(*collider));
-        // A static collider the game moves meets resting bodies again from then on.
-        if (!collider->isTrigger_) {
-            object->forceActivationState(ACTIVE_TAG);
-            fixedBottomDirty_ = true;
-        }
         world_->updateSingleAabb(object);
         collider->syncedVersion_ = version;
+        if (collider->isTrigger_) continue;
+        // The collider itself stays asleep (awake, Bullet would test it against every resting
+        // body on it each tick from then on); the bodies it left or reached wake and meet it.
+        fixedBottomDirty_ = true;
+        btVector3 newMin, newMax;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), newMin, newMax);
+        newMin.setMin(oldMin);
+        newMax.setMax(oldMax);
+        WakeBodiesWithin(newMin, newMax);
     }
+}
+
+void PhysicsWorld::WakeBodiesWithin(const btVector3& min, const btVector3& max) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (object->getUserIndex() == BodyTag) object->activate();
+            return true;
+        }
+    } waker;
+    world_->getBroadphase()->aabbTest(min, max, waker);
 }
 
 // ---- The physics tick -------------------------------------------------------------------
@@ -618,6 +654,7 @@ void PhysicsWorld::OnPhysicsTick(float fixedDeltaTime) {
     Refresh();
     ApplyPendingMoves();
     SyncTransforms();
+    RestStillKinematicBodies();
     UpdateLayerBits();
     RetireFallenBodies();
     for (Rigidbody* body : bodies_) {

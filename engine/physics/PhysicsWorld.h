@@ -16,6 +16,7 @@ class btCollisionObject;
 class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btTransform;
+class btVector3;
 
 namespace Engine {
 
@@ -149,6 +150,10 @@ class PhysicsWorld final : public RuntimeModule {
     void RemoveStandalone(Collider& collider);
     void BuildJoints();
     void ApplyPendingMoves();
+    /// Wakes the resting dynamic bodies whose bounds reach into the box.
+    void WakeBodiesWithin(const btVector3& min, const btVector3& max);
+    /// Puts kinematic bodies that code did not move since the last tick to sleep.
+    void RestStillKinematicBodies();
     void UpdateLayerBits();
     void WriteBackDynamicBodies();
     void RetireFallenBodies();

@@ -218,7 +218,7 @@ const std::vector<Collider*>& Rigidbody::GetColliders() const {
 }
 
 bool Rigidbody::IsSleeping() const {
-    return body_->getActivationState() == ISLAND_SLEEPING;
+    return !isKinematic_ && body_->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::Sleep() {

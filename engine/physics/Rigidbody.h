@@ -135,6 +135,7 @@ class Rigidbody : public Component {
     Vector3 centerOfMass_{0.0f};  // in the object's frame, without scale
     bool shapeDirty_ = true;
     std::uint64_t syncedVersion_ = 0;
+    std::uint64_t steppedVersion_ = ~std::uint64_t{0};  // syncedVersion_ at the last tick
     std::uint32_t layerBits_ = 1u;
     std::uint64_t physicsId_ = 0;  // registration order in the world, for stable event order
     int depth_ = 0;

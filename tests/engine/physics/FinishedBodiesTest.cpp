@@ -191,3 +191,40 @@ TEST(SleepTime, MotionStartsTheWaitAgain) {
     world.Seconds(0.2f);
     EXPECT_TRUE(ball.IsSleeping());
 }
+
+TEST(SleepTime, ABodyRestingAgainstAStillKinematicBodySleeps) {
+    PhysicsTestScene world;
+    world.physics.SetSettings({FallDepth, 0.5f});
+    world.Floor();
+    Rigidbody& wall = world.Pin("Wall", {0.64f, 0, 0}, true);
+    Rigidbody& ball = world.Ball("Ball", {0, 0.5f, 0}, false);
+    ball.SetVelocity({1, 0, 0});  // rolls into the kinematic pin and stops against it
+    world.Seconds(2.0f);
+    EXPECT_TRUE(ball.IsSleeping());
+    EXPECT_FALSE(wall.IsSleeping());  // kinematic bodies never read as asleep
+    EXPECT_EQ(wall.GetVelocity(), Vector3(0.0f));
+
+    // Moved again, the kinematic pin wakes the ball and pushes it away.
+    for (int i = 0; i < 10; ++i) {
+        wall.GetTransform().Translate({-0.02f, 0, 0});
+        world.Ticks(1);
+    }
+    EXPECT_NEAR(wall.GetVelocity().x, -1.0f, 0.05f);
+    EXPECT_FALSE(ball.IsSleeping());
+    EXPECT_LT(ball.GetPosition().x, -0.1f);
+}
+
+TEST(SleepTime, BodiesOnAStaticColliderThatMovesAwayWakeAndFall) {
+    PhysicsTestScene world;
+    world.physics.SetSettings({FallDepth, 0.5f});
+    GameObject& shelf = world.StaticBox("Shelf", {0, 4.5f, 0}, {2, 1, 2});
+    Rigidbody& ball = world.Ball("Ball", {0, 5.5f, 0}, false);
+    world.Floor();
+    world.Seconds(1.5f);
+    ASSERT_TRUE(ball.IsSleeping());
+
+    shelf.GetTransform().SetPosition({10, 4.5f, 0});
+    world.Seconds(0.5f);
+    EXPECT_FALSE(ball.IsSleeping());
+    EXPECT_LT(ball.GetPosition().y, 5.0f);
+}
