@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/random/Random.h"
 #include "engine/ui/EventSystem.h"
+#include "game/autoplay/PinProximity.h"
+#include "game/autoplay/PreparedCurve.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelState.h"
 #include "game/level/Stage.h"
@@ -35,20 +37,6 @@ constexpr int MaxPredictedFrames = 1200;
 // Farther than any rolling ball gets: a blocker beyond it is out of the ball's way.
 constexpr float RollingReach = 1000.0f;
 constexpr float DefaultPinRadius = 0.27f;
-
-/// Floor-plane distance from `point` to the segment from `a` to `b`.
-float DistanceToSegment(const Engine::Vector3& point, const Engine::Vector3& a,
-                        const Engine::Vector3& b) {
-    const Engine::Vector2 p{point.x, point.z};
-    const Engine::Vector2 s{a.x, a.z};
-    const Engine::Vector2 e{b.x, b.z};
-    const Engine::Vector2 along = e - s;
-    const float lengthSquared = glm::dot(along, along);
-    const float t = lengthSquared > 0.0f
-                        ? std::clamp(glm::dot(p - s, along) / lengthSquared, 0.0f, 1.0f)
-                        : 0.0f;
-    return glm::distance(p, s + along * t);
-}
 
 /// Whether the segment from `a` to `b` passes through `box`.
 bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b,
@@ -214,7 +202,8 @@ struct AutoPlayer::ThrowModel {
           pins(pins),
           blockers(blockers),
           reach(player.Reach()),
-          ballRadius(player.BallRadius()) {
+          ballRadius(player.BallRadius()),
+          proximity(pins, reach) {
         const ShootSystem* shooter = player.shootSystem.Get();
         const ProjectilePhysics* ball = shooter ? shooter->GetProjectilePhysics() : nullptr;
         const CurveMover* leader = shooter ? shooter->curveMover.Get() : nullptr;
@@ -224,7 +213,7 @@ struct AutoPlayer::ThrowModel {
             settings = std::make_shared<ProjectileSettings>();
         }
         if (ball) lerpDuration = ball->lerpDuration;
-        if (leader) leaderTravel = &leader->movingAnimationCurve;
+        if (leader) travel = PreparedCurve(leader->movingAnimationCurve);
         const Engine::Time& time = player.GetRuntime().GetTime();
         dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
         tick = time.FixedDeltaTime();
@@ -239,10 +228,12 @@ struct AutoPlayer::ThrowModel {
             high = glm::max(high, reached.Max());
         }
         if (!blockers.empty()) allBlockers = {(low + high) * 0.5f, (high - low) * 0.5f};
+        FillCatchUp();
     }
 
-    const Engine::AnimationCurve& Travel() const {
-        return leaderTravel ? *leaderTravel : linearTravel;
+    /// The share of the way to the leader the ball closes on curve frame `frame`.
+    float CatchUp(int frame) const {
+        return catchUp[std::min(static_cast<size_t>(frame), catchUp.size() - 1)];
     }
     /// The first blocker the step from `a` to `b` meets, or nullptr.
     const Blocker* BlockerOn(const Engine::Vector3& a, const Engine::Vector3& b) const {
@@ -262,29 +253,41 @@ struct AutoPlayer::ThrowModel {
     std::vector<Engine::Bounds> reachedBlockers;
     Engine::Bounds allBlockers;
     std::shared_ptr<const ProjectileSettings> settings;
-    const Engine::AnimationCurve* leaderTravel = nullptr;
-    Engine::AnimationCurve linearTravel = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    PreparedCurve travel{Engine::AnimationCurve::Linear(0, 0, 1, 1)};
     float lerpDuration = 0.7f;
     float dt = 1.0f / 60.0f;
     float tick = 0.02f;
     float reach = 0.0f;
     float ballRadius = 0.0f;
-    mutable std::vector<float> closest;  // per pin, while a candidate is judged
+    // The ball's catch-up with the leader runs on the same clock for every candidate, up to
+    // the frame where it has caught up for good.
+    std::vector<float> catchUp;
+    mutable PinProximity proximity;  // reset for each candidate judged
+
+  private:
+    void FillCatchUp() {
+        float lerpTimer = 0.0f;
+        for (int frame = 0; frame < MaxPredictedFrames; ++frame) {
+            lerpTimer += dt;
+            const float share =
+                lerpDuration > 0.0f ? std::clamp(lerpTimer / lerpDuration, 0.0f, 1.0f) : 1.0f;
+            catchUp.push_back(share);
+            if (share >= 1.0f) break;
+        }
+    }
 };
 
 AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag,
                                    std::vector<Engine::Vector3>* track) const {
     const ProjectileSettings& settings = *model.settings;
-    const Engine::AnimationCurve& travel = model.Travel();
-    const std::vector<Engine::Vector3>& pins = model.pins;
     const float dt = model.dt;
     bool isAvailable = false;
     const BezieCurve curve = model.control.CurveForDrag(drag, isAvailable);
     const QuadraticBezier path = QuadraticBezier::From(model.start, curve);
     const float neededTime = path.HorizontalLength(model.tick) / settings.Speed();
 
-    std::vector<float>& closest = model.closest;
-    closest.assign(pins.size(), std::numeric_limits<float>::max());
+    PinProximity& proximity = model.proximity;
+    proximity.Reset();
     Engine::Vector3 position = model.hand;
     if (track) track->assign(1, position);
     Engine::Vector3 direction{0.0f};
@@ -292,49 +295,41 @@ AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag
     bool onCurve = true;
     bool hitSomething = false;
     float clock = 0.0f;
-    float lerpTimer = 0.0f;
     float timer = 0.0f;
     float multiplier = 1.0f;
     for (int frame = 0; frame < MaxPredictedFrames; ++frame) {
         Engine::Vector3 next;
+        const bool wasOnCurve = onCurve;
         if (onCurve) {
             const float share =
                 neededTime > 0.0f ? std::clamp(clock / neededTime, 0.0f, 1.0f) : 0.0f;
-            const Engine::Vector3 point = path.Point(travel.Evaluate(share));
-            const Engine::Vector3 leaderAt{point.x, curve.yOffsetEnd, point.z};
+            const Engine::Vector2 point = path.FloorPoint(model.travel.Evaluate(share));
+            const Engine::Vector3 leaderAt{point.x, curve.yOffsetEnd, point.y};
             const bool ended = FloatCompare::Approximately(clock, neededTime);
             clock = std::min(clock + model.tick, neededTime);
-            lerpTimer += dt;
-            next = glm::mix(position, leaderAt,
-                            model.lerpDuration > 0.0f
-                                ? std::clamp(lerpTimer / model.lerpDuration, 0.0f, 1.0f)
-                                : 1.0f);
-            direction = UnitOrZero(next - position);
+            next = glm::mix(position, leaderAt, model.CatchUp(frame));
             if (ended) onCurve = false;
         } else {
             next = position + direction * settings.Speed() * multiplier * dt;
         }
-        if (!hitSomething) {
-            if (const Blocker* blocker = model.BlockerOn(position, next)) {
-                hitSomething = true;
-                onCurve = false;
-                if (blocker->turnsBack) {
-                    direction = UnitOrZero(position - next);
-                    profile = &settings.StopByCollisionInfo();
-                } else {
-                    profile = &settings.StopByHumanInfo();
-                }
-            }
-        }
+        const Blocker* blocker = hitSomething ? nullptr : model.BlockerOn(position, next);
         // One distance per pin and step scores the throw, and the first pin in reach takes
         // the ball off the curve to slow it its own way.
-        bool reached = false;
-        for (size_t i = 0; i < pins.size(); ++i) {
-            const float distance = DistanceToSegment(pins[i], position, next);
-            closest[i] = std::min(closest[i], distance);
-            reached = reached || distance <= model.reach;
+        const bool reached = proximity.Pass(position, next);
+        // Only the last step on the curve sets the way the ball rolls on.
+        if (wasOnCurve && (!onCurve || blocker || reached)) {
+            direction = UnitOrZero(next - position);
         }
-        if (!hitSomething && reached) {
+        if (blocker) {
+            hitSomething = true;
+            onCurve = false;
+            if (blocker->turnsBack) {
+                direction = UnitOrZero(position - next);
+                profile = &settings.StopByCollisionInfo();
+            } else {
+                profile = &settings.StopByHumanInfo();
+            }
+        } else if (!hitSomething && reached) {
             hitSomething = true;
             onCurve = false;
             profile = &settings.StopBySkittlesInfo();
@@ -344,9 +339,11 @@ AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag
         if (onCurve) continue;
         // Rolling straight on, the ball only moves away from pins it is already past: unless
         // a blocker still lies ahead to turn it, no later step can come nearer any of them.
-        const bool pastEveryPin = std::all_of(pins.begin(), pins.end(), [&](const auto& pin) {
-            return (position.x - pin.x) * direction.x + (position.z - pin.z) * direction.z >= 0.0f;
-        });
+        const bool pastEveryPin =
+            std::all_of(model.pins.begin(), model.pins.end(), [&](const auto& pin) {
+                return (position.x - pin.x) * direction.x + (position.z - pin.z) * direction.z >=
+                       0.0f;
+            });
         if (pastEveryPin &&
             (hitSomething || !model.BlockerOn(position, position + direction * RollingReach))) {
             break;
@@ -357,7 +354,8 @@ AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag
         if (timer >= duration) break;
     }
     Plan plan{drag, 0, 0.0f};
-    for (const float distance : closest) {
+    for (size_t i = 0; i < proximity.Count(); ++i) {
+        const float distance = proximity.Nearest(i);
         if (distance <= model.reach) ++plan.pinsInReach;
         plan.missDistance += distance;
     }

@@ -16,11 +16,11 @@ Engine::Vector3 QuadraticBezier::Point(float t) const {
 float QuadraticBezier::HorizontalLength(float step) const {
     if (!(step > 0.0f)) return 0.0f;
     float length = 0.0f;
-    Engine::Vector3 previous = Point(0.0f);
+    Engine::Vector2 previous = FloorPoint(0.0f);
     for (float t = step; t <= 1.0f; t += step) {
-        const Engine::Vector3 current = Point(t);
+        const Engine::Vector2 current = FloorPoint(t);
         const float dx = current.x - previous.x;
-        const float dz = current.z - previous.z;
+        const float dz = current.y - previous.y;
         length += std::sqrt(dx * dx + dz * dz);
         previous = current;
     }
