@@ -38,27 +38,38 @@ constexpr int MaxPredictedFrames = 1200;
 constexpr float RollingReach = 1000.0f;
 constexpr float DefaultPinRadius = 0.27f;
 
+/// An axis-aligned box by its corners, worked out once instead of at every test.
+struct Box {
+    Engine::Vector3 low;
+    Engine::Vector3 high;
+};
+
+Box CornersOf(const Engine::Bounds& bounds) {
+    return {bounds.Min(), bounds.Max()};
+}
+
+/// Narrows the share [`enter`, `leave`] of a segment starting at `start` and running `along`
+/// to the part inside the slab from `low` to `high` of one axis; false once nothing is left.
+bool ClipToSlab(float start, float along, float low, float high, float& enter, float& leave) {
+    if (std::abs(along) < 1e-9f) return !(start < low || start > high);
+    float t0 = (low - start) / along;
+    float t1 = (high - start) / along;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    return enter <= leave;
+}
+
 /// Whether the segment from `a` to `b` passes through `box`.
-bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b,
-                     const Engine::Bounds& box) {
-    const Engine::Vector3 low = box.Min();
-    const Engine::Vector3 high = box.Max();
+bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b, const Box& box) {
     const Engine::Vector3 along = b - a;
     float enter = 0.0f;
     float leave = 1.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(along[axis]) < 1e-9f) {
-            if (a[axis] < low[axis] || a[axis] > high[axis]) return false;
-            continue;
-        }
-        float t0 = (low[axis] - a[axis]) / along[axis];
-        float t1 = (high[axis] - a[axis]) / along[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
-    return true;
+    // Entries only grow and exits only shrink, so the order of the axes cannot change the
+    // answer; depth first, as the ball rolls down the lane and its depth rules most boxes out.
+    return ClipToSlab(a.z, along.z, box.low.z, box.high.z, enter, leave) &&
+           ClipToSlab(a.x, along.x, box.low.x, box.high.x, enter, leave) &&
+           ClipToSlab(a.y, along.y, box.low.y, box.high.y, enter, leave);
 }
 
 Engine::Vector3 UnitOrZero(const Engine::Vector3& v) {
@@ -223,11 +234,13 @@ struct AutoPlayer::ThrowModel {
             // The ball's centre touches a blocker within its radius of the box.
             const Engine::Bounds reached{blocker.bounds.center,
                                          blocker.bounds.extents + Engine::Vector3(ballRadius)};
-            reachedBlockers.push_back(reached);
+            reachedBlockers.push_back(CornersOf(reached));
             low = glm::min(low, reached.Min());
             high = glm::max(high, reached.Max());
         }
-        if (!blockers.empty()) allBlockers = {(low + high) * 0.5f, (high - low) * 0.5f};
+        if (!blockers.empty()) {
+            allBlockers = CornersOf({(low + high) * 0.5f, (high - low) * 0.5f});
+        }
         FillCatchUp();
     }
 
@@ -250,8 +263,8 @@ struct AutoPlayer::ThrowModel {
     Engine::Vector3 start;
     const std::vector<Engine::Vector3>& pins;
     const std::vector<Blocker>& blockers;
-    std::vector<Engine::Bounds> reachedBlockers;
-    Engine::Bounds allBlockers;
+    std::vector<Box> reachedBlockers;
+    Box allBlockers;
     std::shared_ptr<const ProjectileSettings> settings;
     PreparedCurve travel{Engine::AnimationCurve::Linear(0, 0, 1, 1)};
     float lerpDuration = 0.7f;

@@ -29,26 +29,4 @@ PreparedCurve::PreparedCurve(const Engine::AnimationCurve& curve) {
     }
 }
 
-// The same operations in the same order as the engine's Hermite segment, so the planner's
-// predicted flight is the flight the curve mover will fly.
-float PreparedCurve::Evaluate(float t) const {
-    if (empty) return 0.0f;
-    if (t <= firstTime) return firstValue;
-    // Written so that a NaN time reads the last key instead of running past the keys.
-    if (!(t < lastTime)) return lastValue;
-    // The segment starts at the last key at or before t; curves have a handful of keys, and
-    // the last key's time lies beyond t, so a walk from the first is short and ends.
-    size_t index = 0;
-    while (keyTimes[index + 1] <= t) ++index;
-    const Segment& segment = segments[index];
-    if (segment.span <= 0.0f) return segment.endValue;
-    if (segment.holdsStart) return segment.startValue;
-    const float s = (t - segment.startTime) / segment.span;
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    return (2.0f * s3 - 3.0f * s2 + 1.0f) * segment.startValue +
-           (s3 - 2.0f * s2 + s) * segment.startSlope + (-2.0f * s3 + 3.0f * s2) * segment.endValue +
-           (s3 - s2) * segment.endSlope;
-}
-
 }  // namespace Bowling
