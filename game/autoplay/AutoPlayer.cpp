@@ -1,14 +1,19 @@
 #include "game/autoplay/AutoPlayer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/random/Random.h"
 #include "engine/ui/EventSystem.h"
+#include "game/autoplay/HorizontalLengthWalk.h"
 #include "game/autoplay/PinProximity.h"
 #include "game/autoplay/PreparedCurve.h"
 #include "game/level/LevelController.h"
@@ -37,6 +42,25 @@ constexpr int MaxPredictedFrames = 1200;
 // Farther than any rolling ball gets: a blocker beyond it is out of the ball's way.
 constexpr float RollingReach = 1000.0f;
 constexpr float DefaultPinRadius = 0.27f;
+
+/// The bits of a curve's numbers: equal bits shape the same path.
+using CurveBits = std::array<std::uint32_t, 7>;
+
+CurveBits BitsOf(const BezieCurve& curve) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return {bits(curve.offsetForSecond.x), bits(curve.offsetForSecond.y),
+            bits(curve.offsetForSecond.z), bits(curve.offsetForThird.x),
+            bits(curve.offsetForThird.y),  bits(curve.offsetForThird.z),
+            bits(curve.yOffsetEnd)};
+}
+
+struct CurveBitsHash {
+    size_t operator()(const CurveBits& bits) const {
+        size_t hash = 0;
+        for (const std::uint32_t word : bits) hash = hash * 1000003u ^ word;
+        return hash;
+    }
+};
 
 /// An axis-aligned box by its corners, worked out once instead of at every test.
 struct Box {
@@ -228,6 +252,7 @@ struct AutoPlayer::ThrowModel {
         const Engine::Time& time = player.GetRuntime().GetTime();
         dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
         tick = time.FixedDeltaTime();
+        walk = HorizontalLengthWalk(tick);
         Engine::Vector3 low(std::numeric_limits<float>::max());
         Engine::Vector3 high(std::numeric_limits<float>::lowest());
         for (const Blocker& blocker : blockers) {
@@ -242,11 +267,20 @@ struct AutoPlayer::ThrowModel {
             allBlockers = CornersOf({(low + high) * 0.5f, (high - low) * 0.5f});
         }
         FillCatchUp();
+        judged.reserve(1 + CoarseColumns * CoarseRows +
+                       RefinedLeaders * (2 * RefineHalfWidth + 1) * (2 * RefineHalfWidth + 1));
     }
 
     /// The share of the way to the leader the ball closes on curve frame `frame`.
-    float CatchUp(int frame) const {
-        return catchUp[std::min(static_cast<size_t>(frame), catchUp.size() - 1)];
+    float CatchUp(int frame) const { return catchUp[static_cast<size_t>(frame)]; }
+    /// The plan judged before for `curve`, or nullptr.
+    const Plan* Judged(const BezieCurve& curve) const {
+        const auto found = judged.find(BitsOf(curve));
+        return found == judged.end() ? nullptr : &found->second;
+    }
+    /// Remembers `plan` as the score of `curve`.
+    void Remember(const BezieCurve& curve, const Plan& plan) const {
+        judged.emplace(BitsOf(curve), plan);
     }
     /// The first blocker the step from `a` to `b` meets, or nullptr.
     const Blocker* BlockerOn(const Engine::Vector3& a, const Engine::Vector3& b) const {
@@ -267,37 +301,51 @@ struct AutoPlayer::ThrowModel {
     Box allBlockers;
     std::shared_ptr<const ProjectileSettings> settings;
     PreparedCurve travel{Engine::AnimationCurve::Linear(0, 0, 1, 1)};
+    HorizontalLengthWalk walk{0.0f};  // the curve mover's length walk, one step per tick
     float lerpDuration = 0.7f;
     float dt = 1.0f / 60.0f;
     float tick = 0.02f;
     float reach = 0.0f;
     float ballRadius = 0.0f;
-    // The ball's catch-up with the leader runs on the same clock for every candidate, up to
-    // the frame where it has caught up for good.
+    // The ball's catch-up with the leader runs on the same clock for every candidate.
     std::vector<float> catchUp;
     mutable PinProximity proximity;  // reset for each candidate judged
+    // Drags clamped at the edge of the range, or mirrored up and down, shape the same curve,
+    // and the same curve flies the same track: each curve is flown once per plan.
+    mutable std::unordered_map<CurveBits, Plan, CurveBitsHash> judged;
 
   private:
     void FillCatchUp() {
+        catchUp.reserve(MaxPredictedFrames);
         float lerpTimer = 0.0f;
         for (int frame = 0; frame < MaxPredictedFrames; ++frame) {
             lerpTimer += dt;
-            const float share =
-                lerpDuration > 0.0f ? std::clamp(lerpTimer / lerpDuration, 0.0f, 1.0f) : 1.0f;
-            catchUp.push_back(share);
-            if (share >= 1.0f) break;
+            catchUp.push_back(lerpDuration > 0.0f ? std::clamp(lerpTimer / lerpDuration, 0.0f, 1.0f)
+                                                  : 1.0f);
         }
     }
 };
 
-AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag,
-                                   std::vector<Engine::Vector3>* track) const {
-    const ProjectileSettings& settings = *model.settings;
-    const float dt = model.dt;
+AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag) const {
     bool isAvailable = false;
     const BezieCurve curve = model.control.CurveForDrag(drag, isAvailable);
+    Plan plan;
+    if (const Plan* judged = model.Judged(curve)) {
+        plan = *judged;
+    } else {
+        plan = Fly(model, curve, nullptr);
+        model.Remember(curve, plan);
+    }
+    plan.drag = drag;
+    return plan;
+}
+
+AutoPlayer::Plan AutoPlayer::Fly(const ThrowModel& model, const BezieCurve& curve,
+                                 std::vector<Engine::Vector3>* track) const {
+    const ProjectileSettings& settings = *model.settings;
+    const float dt = model.dt;
     const QuadraticBezier path = QuadraticBezier::From(model.start, curve);
-    const float neededTime = path.HorizontalLength(model.tick) / settings.Speed();
+    const float neededTime = model.walk.Length(path) / settings.Speed();
 
     PinProximity& proximity = model.proximity;
     proximity.Reset();
@@ -366,7 +414,7 @@ AutoPlayer::Plan AutoPlayer::Judge(const ThrowModel& model, Engine::Vector2 drag
         multiplier = profile->Evaluate(duration > 0.0f ? timer / duration : 1.0f);
         if (timer >= duration) break;
     }
-    Plan plan{drag, 0, 0.0f};
+    Plan plan;
     for (size_t i = 0; i < proximity.Count(); ++i) {
         const float distance = proximity.Nearest(i);
         if (distance <= model.reach) ++plan.pinsInReach;
@@ -382,7 +430,9 @@ std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& contr
                                                       Engine::Vector2 drag,
                                                       const std::vector<Blocker>& blockers) const {
     std::vector<Engine::Vector3> track;
-    Judge(ThrowModel(*this, control, hand, start, pins, blockers), drag, &track);
+    bool isAvailable = false;
+    Fly(ThrowModel(*this, control, hand, start, pins, blockers),
+        control.CurveForDrag(drag, isAvailable), &track);
     return track;
 }
 
@@ -397,7 +447,7 @@ AutoPlayer::Plan AutoPlayer::PlanThrow(const BezieControll& control, const Engin
     };
     // The coarse grid's best few, best first; each is refined, so one narrow way found by the
     // grid is not lost to a broad one that scores a little better at grid resolution.
-    std::vector<Plan> leaders{Judge(model, {0.0f, 0.0f}, nullptr)};
+    std::vector<Plan> leaders{Judge(model, {0.0f, 0.0f})};
     const auto rank = [&](const Plan& plan) {
         const auto at = std::find_if(leaders.begin(), leaders.end(),
                                      [&](const Plan& leader) { return better(plan, leader); });
@@ -411,7 +461,7 @@ AutoPlayer::Plan AutoPlayer::PlanThrow(const BezieControll& control, const Engin
     const Engine::Vector2 cell{2.0f * width / (CoarseColumns - 1), height / (CoarseRows - 1)};
     for (int column = 0; column < CoarseColumns; ++column) {
         for (int row = 0; row < CoarseRows; ++row) {
-            rank(Judge(model, {-width + cell.x * column, -cell.y * row}, nullptr));
+            rank(Judge(model, {-width + cell.x * column, -cell.y * row}));
         }
     }
     Plan best = leaders.front();
@@ -421,7 +471,7 @@ AutoPlayer::Plan AutoPlayer::PlanThrow(const BezieControll& control, const Engin
             for (int j = -RefineHalfWidth; j <= RefineHalfWidth; ++j) {
                 if (i == 0 && j == 0) continue;
                 const Plan plan =
-                    Judge(model, leader.drag + Engine::Vector2(i * step.x, j * step.y), nullptr);
+                    Judge(model, leader.drag + Engine::Vector2(i * step.x, j * step.y));
                 if (better(plan, best)) best = plan;
             }
         }

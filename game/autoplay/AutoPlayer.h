@@ -10,6 +10,7 @@
 namespace Bowling {
 
 class BezieControll;
+struct BezieCurve;
 class LevelController;
 class ShootSystem;
 
@@ -88,10 +89,12 @@ class AutoPlayer : public Engine::Component {
   private:
     /// What every candidate of one plan shares: settings, curves, clocks, pins and blockers.
     struct ThrowModel;
-    /// Follows the ball of `drag` frame by frame, scoring how near it passes each pin; the
+    /// The plan for `drag`: the score of the track its curve flies.
+    Plan Judge(const ThrowModel& model, Engine::Vector2 drag) const;
+    /// Follows the ball along `curve` frame by frame, scoring how near it passes each pin; the
     /// points go to `track` when given.
-    Plan Judge(const ThrowModel& model, Engine::Vector2 drag,
-               std::vector<Engine::Vector3>* track) const;
+    Plan Fly(const ThrowModel& model, const BezieCurve& curve,
+             std::vector<Engine::Vector3>* track) const;
     bool FindParts();
     bool ReadyToAim();
     void StartThrow();
