@@ -74,7 +74,8 @@ Box CornersOf(const Engine::Bounds& bounds) {
 
 /// Narrows the share [`enter`, `leave`] of a segment starting at `start` and running `along`
 /// to the part inside the slab from `low` to `high` of one axis; false once nothing is left.
-bool ClipToSlab(float start, float along, float low, float high, float& enter, float& leave) {
+inline bool ClipToSlab(float start, float along, float low, float high, float& enter,
+                       float& leave) {
     if (std::abs(along) < 1e-9f) return !(start < low || start > high);
     float t0 = (low - start) / along;
     float t1 = (high - start) / along;
@@ -85,7 +86,7 @@ bool ClipToSlab(float start, float along, float low, float high, float& enter, f
 }
 
 /// Whether the segment from `a` to `b` passes through `box`.
-bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b, const Box& box) {
+inline bool SegmentMeetsBox(const Engine::Vector3& a, const Engine::Vector3& b, const Box& box) {
     const Engine::Vector3 along = b - a;
     float enter = 0.0f;
     float leave = 1.0f;
