@@ -283,6 +283,27 @@ struct AutoPlayer::ThrowModel {
     void Remember(const BezieCurve& curve, const Plan& plan) const {
         judged.emplace(BitsOf(curve), plan);
     }
+    /// Whether a ball rolling on from `position` along `direction` can come no nearer any pin:
+    /// it only moves away from pins it is already past, and unless it has hit something, no
+    /// blocker lies ahead to turn it.
+    bool NothingAhead(const Engine::Vector3& position, const Engine::Vector3& direction,
+                      bool hitSomething) const {
+        const bool pastEveryPin = std::all_of(pins.begin(), pins.end(), [&](const auto& pin) {
+            return (position.x - pin.x) * direction.x + (position.z - pin.z) * direction.z >= 0.0f;
+        });
+        return pastEveryPin &&
+               (hitSomething || !BlockerOn(position, position + direction * RollingReach));
+    }
+    /// The plan's score from the nearest the track came to each pin.
+    Plan Score() const {
+        Plan plan;
+        for (size_t i = 0; i < proximity.Count(); ++i) {
+            const float distance = proximity.Nearest(i);
+            if (distance <= reach) ++plan.pinsInReach;
+            plan.missDistance += distance;
+        }
+        return plan;
+    }
     /// The first blocker the step from `a` to `b` meets, or nullptr.
     const Blocker* BlockerOn(const Engine::Vector3& a, const Engine::Vector3& b) const {
         // Most steps pass far from every blocker: one box around them all rules those out.
@@ -399,29 +420,13 @@ AutoPlayer::Plan AutoPlayer::Fly(const ThrowModel& model, const BezieCurve& curv
         position = next;
         if (track) track->push_back(position);
         if (onCurve) continue;
-        // Rolling straight on, the ball only moves away from pins it is already past: unless
-        // a blocker still lies ahead to turn it, no later step can come nearer any of them.
-        const bool pastEveryPin =
-            std::all_of(model.pins.begin(), model.pins.end(), [&](const auto& pin) {
-                return (position.x - pin.x) * direction.x + (position.z - pin.z) * direction.z >=
-                       0.0f;
-            });
-        if (pastEveryPin &&
-            (hitSomething || !model.BlockerOn(position, position + direction * RollingReach))) {
-            break;
-        }
+        if (model.NothingAhead(position, direction, hitSomething)) break;
         timer += dt;
         const float duration = profile->duration;
         multiplier = profile->Evaluate(duration > 0.0f ? timer / duration : 1.0f);
         if (timer >= duration) break;
     }
-    Plan plan;
-    for (size_t i = 0; i < proximity.Count(); ++i) {
-        const float distance = proximity.Nearest(i);
-        if (distance <= model.reach) ++plan.pinsInReach;
-        plan.missDistance += distance;
-    }
-    return plan;
+    return model.Score();
 }
 
 std::vector<Engine::Vector3> AutoPlayer::PredictTrack(const BezieControll& control,
