@@ -206,6 +206,7 @@ struct PhysicsWorld::EventBuffers {
     std::vector<PairKey> touching;
     std::vector<PairKey> overlapping;
     std::vector<PairKey> scratchPairs;
+    std::vector<PairKey> restingPairs;  // touching pairs whose bodies both sleep, this tick
     // Calls of this tick. The contacts keep their point lists between ticks, so only the first
     // `contactCount` entries are this tick's.
     std::vector<PendingContact> contacts;
@@ -832,6 +833,7 @@ void PhysicsWorld::CollectContactPairs() {
     auto& triggerPoints = events.triggerPoints;
     points.clear();
     triggerPoints.clear();
+    events.restingPairs.clear();
     btDispatcher& dispatcher = bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -841,6 +843,12 @@ void PhysicsWorld::CollectContactPairs() {
         const bool triggerPair = a->hasContactResponse() == false || !b->hasContactResponse();
         const std::uint64_t idA = StableId(*a);
         const std::uint64_t idB = StableId(*b);
+        if (!a->isActive() && !b->isActive()) {
+            // Bullet left the manifold as it was: the pair touches exactly when it last did.
+            const PairKey key = idA < idB ? PairKey{idA, idB} : PairKey{idB, idA};
+            if (EventBuffers::Contains(events.touching, key)) events.restingPairs.push_back(key);
+            continue;
+        }
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             Collider* colliderA = ResolveCollider(*a, point.m_index0);
@@ -937,6 +945,11 @@ void PhysicsWorld::CollectContactPairs() {
             }
         }
         begin = end;
+    }
+    if (!events.restingPairs.empty()) {
+        touchingNow.insert(touchingNow.end(), events.restingPairs.begin(), events.restingPairs.end());
+        std::sort(touchingNow.begin(), touchingNow.end());
+        touchingNow.erase(std::unique(touchingNow.begin(), touchingNow.end()), touchingNow.end());
     }
     events.touching.swap(touchingNow);
 }
