@@ -227,18 +227,21 @@ struct PhysicsWorld::EventBuffers {
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : bullet_(std::make_unique<BulletParts>(*this)), events_(std::make_unique<EventBuffers>()) {
+    layerCollisions_.fill(0xFFFFFFFFu);
     SetSettings(settings);
     world_ = &bullet_->world;
     world_->setGravity(ToBullet(gravity_));
     // Every move of a resting or fixed object goes through SyncTransforms, which updates its
     // bounds: Bullet need not recompute them all at every step.
     world_->setForceUpdateAllAabbs(false);
-    layerCollisions_.fill(0xFFFFFFFFu);
 }
 
 void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
     CheckSettings(settings);
     settings_ = settings;
+    for (const auto& [layerA, layerB] : settings.ignoredLayerPairs) {
+        IgnoreLayerCollision(layerA, layerB);
+    }
 }
 
 void PhysicsWorld::CheckSettings(const PhysicsSettings& settings) {
@@ -248,6 +251,12 @@ void PhysicsWorld::CheckSettings(const PhysicsSettings& settings) {
     if (!(settings.sleepTime > 0.0f) || settings.sleepTime > gDeactivationTime) {
         throw std::invalid_argument("the sleep time must be positive and at most " +
                                     std::to_string(gDeactivationTime) + " s");
+    }
+    for (const auto& [layerA, layerB] : settings.ignoredLayerPairs) {
+        if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+            throw std::invalid_argument("layers are numbered 0 to 31, not " +
+                                        std::to_string(layerA < 0 || layerA > 31 ? layerA : layerB));
+        }
     }
 }
 

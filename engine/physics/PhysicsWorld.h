@@ -59,10 +59,11 @@ class PhysicsWorld final : public RuntimeModule {
     ~PhysicsWorld() override;
 
     const PhysicsSettings& GetSettings() const { return settings_; }
-    /// Throws std::invalid_argument for settings out of range (see CheckSettings).
+    /// Throws std::invalid_argument for settings out of range (see CheckSettings). The ignored
+    /// layer pairs are added to the matrix; pairs already ignored stay so.
     void SetSettings(const PhysicsSettings& settings);
-    /// Throws std::invalid_argument unless the fall depth is positive and the sleep time is
-    /// positive and at most Bullet's deactivation time.
+    /// Throws std::invalid_argument unless the fall depth is positive, the sleep time is
+    /// positive and at most Bullet's deactivation time, and the ignored pairs name layers 0-31.
     static void CheckSettings(const PhysicsSettings& settings);
     /// Height under which a dynamic body leaves the simulation (minus infinity when nothing
     /// fixed is in the world or the fall depth is infinite).
