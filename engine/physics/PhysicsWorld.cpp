@@ -589,7 +589,7 @@ void PhysicsWorld::ApplyPendingMoves() {
     }
 }
 
-void PhysicsWorld::SyncBody(Rigidbody& body) {
+void PhysicsWorld::SyncBody(Rigidbody& body, bool boundsNow) {
     btRigidBody* bullet = body.body_.get();
     if (!bullet->isInWorld()) return;
     if (body.GetTransform().GetHierarchyVersion() == body.syncedVersion_) return;
@@ -602,7 +602,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     } else if (bullet->getActivationState() == ISLAND_SLEEPING) {
         bullet->forceActivationState(DISABLE_DEACTIVATION);
     }
-    world_->updateSingleAabb(bullet);
+    if (boundsNow) world_->updateSingleAabb(bullet);
 }
 
 void PhysicsWorld::RestStillKinematicBodies() {
@@ -623,8 +623,12 @@ void PhysicsWorld::RestStillKinematicBodies() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    SyncPoses(true);
+}
+
+void PhysicsWorld::SyncPoses(bool bodyBoundsNow) {
     Refresh();
-    for (Rigidbody* body : bodies_) SyncBody(*body);
+    for (Rigidbody* body : bodies_) SyncBody(*body, bodyBoundsNow);
     for (Collider* collider : colliders_) {
         btCollisionObject* object = collider->ownObject_.get();
         if (!object) continue;
@@ -663,7 +667,8 @@ void PhysicsWorld::WakeBodiesWithin(const btVector3& min, const btVector3& max) 
 void PhysicsWorld::OnPhysicsTick(float fixedDeltaTime) {
     Refresh();
     ApplyPendingMoves();
-    SyncTransforms();
+    // Every body that moved is awake now, and the step renews the bounds of awake bodies.
+    SyncPoses(false);
     RestStillKinematicBodies();
     UpdateLayerBits();
     RetireFallenBodies();

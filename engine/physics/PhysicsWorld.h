@@ -118,8 +118,9 @@ class PhysicsWorld final : public RuntimeModule {
     /// Moves Bullet objects whose transforms code changed since the last tick.
     void SyncTransforms();
     /// Like SyncTransforms for one body (after Refresh), so a push right after code moved it
-    /// acts about where the body now is.
-    void SyncBody(Rigidbody& body);
+    /// acts about where the body now is. Without `boundsNow` the body's bounds in the broad
+    /// phase wait for the next step.
+    void SyncBody(Rigidbody& body, bool boundsNow = true);
 
     // Registration, called by the physics components from OnEnable and OnDisable.
     void AddBody(Rigidbody& body);
@@ -151,6 +152,8 @@ class PhysicsWorld final : public RuntimeModule {
     void RemoveStandalone(Collider& collider);
     void BuildJoints();
     void ApplyPendingMoves();
+    /// SyncTransforms, optionally leaving the bounds of moved bodies to the coming step.
+    void SyncPoses(bool bodyBoundsNow);
     /// Wakes the resting dynamic bodies whose bounds reach into the box.
     void WakeBodiesWithin(const btVector3& min, const btVector3& max);
     /// Puts kinematic bodies that code did not move since the last tick to sleep.
