@@ -13,7 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/random/Random.h"
 #include "engine/ui/EventSystem.h"
-#include "game/autoplay/HorizontalLengthWalk.h"
 #include "game/autoplay/PinProximity.h"
 #include "game/autoplay/PreparedCurve.h"
 #include "game/level/LevelController.h"
@@ -253,7 +252,7 @@ struct AutoPlayer::ThrowModel {
         const Engine::Time& time = player.GetRuntime().GetTime();
         dt = time.DeltaTime() > 0.0f ? time.DeltaTime() : 1.0f / 60.0f;
         tick = time.FixedDeltaTime();
-        walk = HorizontalLengthWalk(tick);
+        walk = QuadraticBezier::LengthWalk(tick);
         Engine::Vector3 low(std::numeric_limits<float>::max());
         Engine::Vector3 high(std::numeric_limits<float>::lowest());
         for (const Blocker& blocker : blockers) {
@@ -323,7 +322,7 @@ struct AutoPlayer::ThrowModel {
     Box allBlockers;
     std::shared_ptr<const ProjectileSettings> settings;
     PreparedCurve travel{Engine::AnimationCurve::Linear(0, 0, 1, 1)};
-    HorizontalLengthWalk walk{0.0f};  // the curve mover's length walk, one step per tick
+    std::vector<QuadraticBezier::Weights> walk;  // the curve mover's length walk, a tick a step
     float lerpDuration = 0.7f;
     float dt = 1.0f / 60.0f;
     float tick = 0.02f;
@@ -367,7 +366,7 @@ AutoPlayer::Plan AutoPlayer::Fly(const ThrowModel& model, const BezieCurve& curv
     const ProjectileSettings& settings = *model.settings;
     const float dt = model.dt;
     const QuadraticBezier path = QuadraticBezier::From(model.start, curve);
-    const float neededTime = model.walk.Length(path) / settings.Speed();
+    const float neededTime = path.HorizontalLength(model.walk) / settings.Speed();
 
     PinProximity& proximity = model.proximity;
     proximity.Reset();

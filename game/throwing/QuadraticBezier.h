@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/math/Math.h"
 #include "game/throwing/BezieCurve.h"
 
@@ -39,6 +41,11 @@ struct QuadraticBezier {
     /// Sum of the horizontal (x, z) chords between B(0), B(step), B(2 step), ... while the
     /// accumulated parameter stays at most 1; the last partial chord to t = 1 is left out.
     float HorizontalLength(float step) const;
+    /// The weights at the parameters HorizontalLength(step) walks, for callers that measure
+    /// many paths with one step.
+    static std::vector<Weights> LengthWalk(float step);
+    /// HorizontalLength(step) for `walk` = LengthWalk(step): the same float.
+    float HorizontalLength(const std::vector<Weights>& walk) const;
 };
 
 }  // namespace Bowling

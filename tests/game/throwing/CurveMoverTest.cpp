@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "game/throwing/CurveMover.h"
 #include "game/throwing/QuadraticBezier.h"
@@ -41,6 +45,29 @@ TEST(QuadraticBezierTest, TheLengthIsHorizontalAndLeavesOutTheLastPartialStep) {
     EXPECT_NEAR(bent.HorizontalLength(0.02f), ReferenceLength(bent, 0.02f), 1e-3);
     EXPECT_GT(bent.HorizontalLength(0.02f), std::hypot(3.0f, 14.0f)) << "longer than its chord";
     EXPECT_FLOAT_EQ(QuadraticBezier{}.HorizontalLength(0.02f), 0.0f);
+}
+
+TEST(QuadraticBezierTest, AWalkWorkedOutOnceMeasuresTheSameFloatAsTheStepItself) {
+    const std::vector<QuadraticBezier> paths = {
+        {},
+        {{0.0f, 0.45f, 8.0f}, {0.0f, 0.45f, 19.0f}, {0.0f, 0.45f, 30.0f}},
+        {{0.0f, 0.45f, 8.0f}, {-6.3f, 2.0f, 21.0f}, {2.5f, 0.0f, 41.0f}},
+        {{-1.2f, 0.0f, 180.5f}, {4.0f, 0.0f, 181.0f}, {-3.0f, 0.0f, 203.25f}},
+        {{1.0f, 0.0f, 1.0f}, {1.0f, 5.0f, 1.0f}, {1.0f, -5.0f, 1.0f}},  // a path standing still
+    };
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    for (const float step : {0.02f, 1.0f / 60.0f, 0.3f, 0.7f, 1.0f, 1.5f, 0.0f, -0.02f, none}) {
+        SCOPED_TRACE(step);
+        const std::vector<QuadraticBezier::Weights> walk = QuadraticBezier::LengthWalk(step);
+        for (const QuadraticBezier& path : paths) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(path.HorizontalLength(walk)),
+                      std::bit_cast<std::uint32_t>(path.HorizontalLength(step)));
+        }
+    }
+    // Steps of 0.3 walk 0, 0.3, 0.6 and 0.9; a step past 1 walks only the start.
+    EXPECT_EQ(QuadraticBezier::LengthWalk(0.3f).size(), 4u);
+    EXPECT_EQ(QuadraticBezier::LengthWalk(1.5f).size(), 1u);
+    EXPECT_TRUE(QuadraticBezier::LengthWalk(0.0f).empty());
 }
 
 TEST(CurveMoverTest, TheLeaderRunsTheCurveAtTheFlightHeightAndEndsOnTheCountedFrame) {
