@@ -87,7 +87,8 @@ class AutoPlayer : public Engine::Component {
     int ThrowCount() const { return throwCount; }
 
   private:
-    /// What every candidate of one plan shares: settings, curves, clocks, pins and blockers.
+    /// What every candidate of one plan shares: settings, curves, clocks, pins, blockers and
+    /// the scores of the curves flown so far.
     struct ThrowModel;
     /// The plan for `drag`: the score of the track its curve flies.
     Plan Judge(const ThrowModel& model, Engine::Vector2 drag) const;
