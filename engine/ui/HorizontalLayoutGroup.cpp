@@ -45,8 +45,8 @@ void HorizontalLayoutGroup::Apply() {
 }
 
 std::array<float, 6> HorizontalLayoutGroup::Settings() const {
-    return {padding.left, padding.right, padding.top, padding.bottom, spacing,
-            static_cast<float>(childAlignment)};
+    return {padding.left,   padding.right, padding.top,
+            padding.bottom, spacing,       static_cast<float>(childAlignment)};
 }
 
 }  // namespace Engine

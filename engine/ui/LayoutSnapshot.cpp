@@ -105,8 +105,8 @@ void LayoutSnapshot::Record(const RectTransform& group, std::span<const float> s
     children_.resize(children.size());
     for (size_t i = 0; i < children.size(); ++i) {
         children_[i] = Read(*children[i]);
-        hasNaN_ = hasNaN_ || std::isnan(children_[i].preferredHeight) ||
-                  HasNaN(children_[i].placement);
+        hasNaN_ =
+            hasNaN_ || std::isnan(children_[i].preferredHeight) || HasNaN(children_[i].placement);
     }
 }
 

@@ -85,8 +85,9 @@ class RectTransform final : public Transform {
         const Transform* syncedParent = nullptr;
     };
     Placement GetPlacement() const {
-        return {anchorMin_, anchorMax_,  pivot_, anchoredPosition_, sizeDelta_,
-                Vector2(GetLocalPosition()), syncedLocal_, syncedParent_};
+        return {anchorMin_,        anchorMax_,   pivot_,
+                anchoredPosition_, sizeDelta_,   Vector2(GetLocalPosition()),
+                syncedLocal_,      syncedParent_};
     }
 
     static void DescribeFields(auto& fields) {

@@ -9,7 +9,11 @@
 namespace Engine {
 
 UiSystem::UiSystem(Runtime& runtime, UiDrawList& drawList)
-    : runtime_(runtime), drawList_(drawList), fonts_(runtime.GetLog()), canvases_(runtime), layouts_(runtime) {}
+    : runtime_(runtime),
+      drawList_(drawList),
+      fonts_(runtime.GetLog()),
+      canvases_(runtime),
+      layouts_(runtime) {}
 
 const std::vector<Canvas*>& UiSystem::RootCanvasesOf(Runtime& runtime,
                                                      std::vector<Canvas*>& scratch) {

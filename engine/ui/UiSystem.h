@@ -16,8 +16,8 @@ struct UiDrawList;
 /// Lays out every canvas and fills the frame's UI draw list, back to front, in OnRender. Add it
 /// before the renderer's module so the list is full when the renderer draws it. Owns the fonts
 /// that texts rasterise with, the list of root canvases the event system hit-tests and the list
-/// of layout controllers the layout pass runs. A screen
-/// that is not changing is laid out and drawn without allocating.
+/// of layout controllers the layout pass runs. A screen that is not changing is laid out and
+/// drawn without allocating.
 class UiSystem : public RuntimeModule {
   public:
     /// Fills `drawList` (owned by the Runtime too, added before this module) every frame.

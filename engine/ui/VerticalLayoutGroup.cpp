@@ -58,9 +58,14 @@ void VerticalLayoutGroup::Apply() {
 }
 
 std::array<float, 8> VerticalLayoutGroup::Settings() const {
-    return {padding.left, padding.right, padding.top, padding.bottom, spacing,
+    return {padding.left,
+            padding.right,
+            padding.top,
+            padding.bottom,
+            spacing,
             static_cast<float>(childAlignment),
-                static_cast<float>(childControlWidth), static_cast<float>(childControlHeight)};
+            static_cast<float>(childControlWidth),
+            static_cast<float>(childControlHeight)};
 }
 
 }  // namespace Engine

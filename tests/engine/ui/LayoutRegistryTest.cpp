@@ -176,13 +176,18 @@ class RandomChanges {
             case 2:
             case 3:
             case 4:
-            case 5: Reshape(node); break;
+            case 5:
+                Reshape(node);
+                break;
             case 6:
-            case 7: AddController(node); break;
+            case 7:
+                AddController(node);
+                break;
             case 8: {
                 const size_t which = Pick(3);
                 mirror_.Both([node, which](World& w) {
-                    if (Component* c = NthController(w, node, which)) c->SetEnabled(!c->IsEnabled());
+                    if (Component* c = NthController(w, node, which))
+                        c->SetEnabled(!c->IsEnabled());
                 });
                 break;
             }
@@ -194,7 +199,9 @@ class RandomChanges {
                 break;
             }
             case 10:
-            case 11: Retune(node); break;
+            case 11:
+                Retune(node);
+                break;
             case 12: {
                 mirror_.Both([node](World& w) {
                     if (Transform* t = w.TransformAt(node)) t->SetAsLastSibling();
@@ -217,7 +224,9 @@ class RandomChanges {
                 });
                 break;
             }
-            case 15: mirror_.ForceRebuild(node); break;
+            case 15:
+                mirror_.ForceRebuild(node);
+                break;
             case 16: {
                 const Vector3 place(Grid(-200, 200), Grid(-200, 200), 0.0f);
                 mirror_.Both([node, place](World& w) {
@@ -261,7 +270,8 @@ class RandomChanges {
     bool Chance(size_t oneIn) { return Pick(oneIn) == 0; }
     /// A multiple of 4 within [low, high]: exact in floats, yet not always round.
     float Grid(int low, int high) {
-        return static_cast<float>(low + static_cast<int>(Pick(static_cast<size_t>(high - low) / 4 + 1)) * 4);
+        return static_cast<float>(
+            low + static_cast<int>(Pick(static_cast<size_t>(high - low) / 4 + 1)) * 4);
     }
 
     static Component* NthController(World& w, size_t node, size_t which) {
@@ -286,10 +296,18 @@ class RandomChanges {
             RectTransform* r = w.RectAt(node);
             if (!r) return;
             switch (which) {
-                case 0: r->SetAnchors({anchors[0], anchors[1]}, {anchors[2], anchors[3]}); break;
-                case 1: r->SetPivot(pivot); break;
-                case 2: r->SetSizeDelta(size); break;
-                case 3: r->SetAnchoredPosition(position); break;
+                case 0:
+                    r->SetAnchors({anchors[0], anchors[1]}, {anchors[2], anchors[3]});
+                    break;
+                case 1:
+                    r->SetPivot(pivot);
+                    break;
+                case 2:
+                    r->SetSizeDelta(size);
+                    break;
+                case 3:
+                    r->SetAnchoredPosition(position);
+                    break;
             }
         });
     }
@@ -300,10 +318,18 @@ class RandomChanges {
             GameObject* o = w.Object(node);
             if (!o) return;
             switch (kind) {
-                case 0: o->AddComponent<VerticalLayoutGroup>(); break;
-                case 1: o->AddComponent<HorizontalLayoutGroup>(); break;
-                case 2: o->AddComponent<ContentSizeFitter>(); break;
-                case 3: o->AddComponent<LayoutElement>(); break;
+                case 0:
+                    o->AddComponent<VerticalLayoutGroup>();
+                    break;
+                case 1:
+                    o->AddComponent<HorizontalLayoutGroup>();
+                    break;
+                case 2:
+                    o->AddComponent<ContentSizeFitter>();
+                    break;
+                case 3:
+                    o->AddComponent<LayoutElement>();
+                    break;
             }
         });
         Retune(node);
@@ -373,9 +399,29 @@ namespace {
 /// and a grouped panel outside any canvas; laid out once.
 struct Screens {
     enum Node : size_t {
-        Canvas, Row, Dot1, Dot2, Dot3, Column, Line1, Line2, Line3, Outside, OutsideChild,
-        Hidden, Hidden1, Hidden2, Bare, Bare1, Bare2, Disabled, Disabled1, Disabled2,
-        List, List1, List2
+        Canvas,
+        Row,
+        Dot1,
+        Dot2,
+        Dot3,
+        Column,
+        Line1,
+        Line2,
+        Line3,
+        Outside,
+        OutsideChild,
+        Hidden,
+        Hidden1,
+        Hidden2,
+        Bare,
+        Bare1,
+        Bare2,
+        Disabled,
+        Disabled1,
+        Disabled2,
+        List,
+        List1,
+        List2
     };
     Mirror mirror;
 
@@ -441,7 +487,9 @@ TEST(LayoutRegistry, ChangesMadeBetweenFramesAreLaidOutAsTheWalkLaysThemOut) {
         {"group added to a panel",
          [](World& w) { w.Object(S::Bare)->AddComponent<HorizontalLayoutGroup>(); }, S::Bare2},
         {"disabled group enabled",
-         [](World& w) { w.Object(S::Disabled)->GetComponent<VerticalLayoutGroup>()->SetEnabled(true); },
+         [](World& w) {
+             w.Object(S::Disabled)->GetComponent<VerticalLayoutGroup>()->SetEnabled(true);
+         },
          S::Disabled2},
         {"deactivated panel activated", [](World& w) { w.Object(S::Hidden)->SetActive(true); },
          S::Hidden2},
@@ -469,10 +517,19 @@ TEST(LayoutRegistry, ChangesMadeBetweenFramesAreLaidOutAsTheWalkLaysThemOut) {
         {"row moved into the column",
          [](World& w) { w.TransformAt(S::Row)->SetParent(w.TransformAt(S::Column), false); },
          S::Row},
-        {"dot resized", [](World& w) { w.RectAt(S::Dot1)->SetSizeDelta({100, 40}); }, S::Dot3},
+        {"dot resized",
+         [](World& w) {
+             w.RectAt(S::Dot1)->SetSizeDelta({100, 40});
+         },
+         S::Dot3},
         {"row pinned by its left edge widened: its dots centre again",
-         [](World& w) { w.RectAt(S::Row)->SetSizeDelta({600, 80}); }, S::Dot1,
-         [](World& w) { w.RectAt(S::Row)->SetPivot({0, 0}); }},
+         [](World& w) {
+             w.RectAt(S::Row)->SetSizeDelta({600, 80});
+         },
+         S::Dot1,
+         [](World& w) {
+             w.RectAt(S::Row)->SetPivot({0, 0});
+         }},
         {"list line's preferred height changed",
          [](World& w) { w.Object(S::List1)->GetComponent<LayoutElement>()->preferredHeight = 70; },
          S::List2},
@@ -487,7 +544,10 @@ TEST(LayoutRegistry, ChangesMadeBetweenFramesAreLaidOutAsTheWalkLaysThemOut) {
              w.RectAt(S::List1)->SetSizeDelta({0, 50});
          }},
         {"list line moved by code: the list puts it back",
-         [](World& w) { w.TransformAt(S::List1)->SetLocalPosition({5, 5, 0}); }, -1},
+         [](World& w) {
+             w.TransformAt(S::List1)->SetLocalPosition({5, 5, 0});
+         },
+         -1},
         {"row group destroyed",
          [](World& w) { w.Object(S::Row)->GetComponent<HorizontalLayoutGroup>()->Destroy(); }, -1},
         {"second row group added, first disabled: neither runs",

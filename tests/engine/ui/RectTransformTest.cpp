@@ -178,7 +178,10 @@ TEST(RectTransform, KeptRectFollowsEveryChangeAboveIt) {
          },
          280},
         {"holder's own anchors changed",
-         [](UiTestScene&, RectTransform& holder) { holder.SetAnchors({0, 0}, {0.5f, 1}); }, 180},
+         [](UiTestScene&, RectTransform& holder) {
+             holder.SetAnchors({0, 0}, {0.5f, 1});
+         },
+         180},
         {"holder resized along one axis",
          [](UiTestScene&, RectTransform& holder) { holder.SetSizeWithCurrentAnchors(0, 250); },
          230},
@@ -198,14 +201,18 @@ TEST(RectTransform, KeptRectFollowsEveryChangeAboveIt) {
          },
          -20},
         {"holder's pivot changed: sizes stay",
-         [](UiTestScene&, RectTransform& holder) { holder.SetPivot({0, 0}); }, 380},
+         [](UiTestScene&, RectTransform& holder) {
+             holder.SetPivot({0, 0});
+         },
+         380},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         UiTestScene ui;
         RectTransform& big = UiTestScene::Place(
             RectTransform::Create(ui.scene, "Big", &ui.CanvasRect()), 0, 0, 400, 400);
-        UiTestScene::Place(RectTransform::Create(ui.scene, "Small", &ui.CanvasRect()), 200, 300, 100, 100);
+        UiTestScene::Place(RectTransform::Create(ui.scene, "Small", &ui.CanvasRect()), 200, 300,
+                           100, 100);
         RectTransform& holder = RectTransform::Create(ui.scene, "Holder", &big);
         holder.SetAnchors({0, 0}, {1, 1});
         holder.SetSizeDelta({0, 0});
