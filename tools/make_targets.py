@@ -16,6 +16,9 @@ SKELETON = "Figures/Humanoid"
 ANIMATOR = "Figures/HumanoidAnimator"
 BALL_LAYER = 8
 ALL_BUT_BALL = -1 - (1 << BALL_LAYER)   # what sweeps of targets see: everything but the ball
+# Figure triggers wait for the ball alone (Settings/Physics: this layer meets only the ball's);
+# their own bones stand inside them, and testing those every tick is what a frame would cost.
+BALL_TRIGGER_LAYER = 9
 
 BONE_TYPES = {
     "Pelvis": "Pelvis", "Head": "Head", "MiddleSpine": "MiddleSpine",
@@ -148,13 +151,13 @@ def skeleton():
     return json.loads(text)["template"]
 
 
-def figure(name, root_components, bone_part="Bone", extras=None):
+def figure(name, root_components, bone_part="Bone", extras=None, **root_fields):
     root = skeleton()
     bones = copy.deepcopy(root["children"])
     for bone in bones:
         dress(bone, LOOKS[name], bone_part, extras or {})
     components = [{"type": "Animator", "controller": ANIMATOR}] + root_components
-    return {"template": node(name, components=components, children=bones)}
+    return {"template": node(name, components=components, children=bones, **root_fields)}
 
 
 def ragdoll(start_limp=False):
@@ -182,7 +185,7 @@ def figures():
         # the legs are swept on and the head drops back.
         {"type": "RagdollController", "boxCollider": ".", "enemyAnimation": ".",
          "coefficient": -0.4, "additionalForce": [0, -18, 0]},
-    ], bone_part="BoneController")
+    ], bone_part="BoneController", layer=BALL_TRIGGER_LAYER)
     # Walks on a mover: turns to its travel and stops the mover when it falls.
     yield "Figures/EnemyGuard", figure("EnemyGuard", [
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},

@@ -16,7 +16,14 @@ Engine::PhysicsSettings PhysicsSettingsAsset::Read(Engine::Resources& resources,
         return {};
     }
     const auto asset = resources.Load<PhysicsSettingsAsset>(ResourcePath);
-    const Engine::PhysicsSettings settings{asset->fallDepth, asset->sleepTime};
+    Engine::PhysicsSettings settings{asset->fallDepth, asset->sleepTime};
+    for (const LayerContacts& contacts : asset->layerContacts) {
+        for (int other = 0; other < 32; ++other) {
+            if (!contacts.meets.Contains(other)) {
+                settings.ignoredLayerPairs.emplace_back(contacts.layer, other);
+            }
+        }
+    }
     try {
         Engine::PhysicsWorld::CheckSettings(settings);
     } catch (const std::invalid_argument& error) {

@@ -18,13 +18,17 @@ void Transform::MarkChanged() {
 
 void Transform::ForgetWorldMatrix() const {
     worldMatrixKnown_ = false;
+    worldRotationKnown_ = false;
+    hierarchyVersionKnown_ = false;
     for (const Transform* child : children_) child->ForgetWorldMatrix();
 }
 
 std::uint64_t Transform::GetHierarchyVersion() const {
-    std::uint64_t sum = 0;
-    for (const Transform* t = this; t; t = t->parent_) sum += t->version_;
-    return sum;
+    if (!hierarchyVersionKnown_) {
+        hierarchyVersion_ = version_ + (parent_ ? parent_->GetHierarchyVersion() : 0);
+        hierarchyVersionKnown_ = true;
+    }
+    return hierarchyVersion_;
 }
 
 void Transform::DetachFromParent() {
@@ -32,6 +36,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ForgetWorldMatrix();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -150,7 +155,11 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 Quaternion Transform::GetRotation() const {
-    return parent_ ? parent_->GetRotation() * localRotation_ : localRotation_;
+    if (!worldRotationKnown_) {
+        worldRotation_ = parent_ ? parent_->GetRotation() * localRotation_ : localRotation_;
+        worldRotationKnown_ = true;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {

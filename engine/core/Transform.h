@@ -91,7 +91,7 @@ private:
     friend class Scene;
     void MarkChanged();
     void DetachFromParent();
-    /// Drops the remembered world matrix of this transform and of everything below it.
+    /// Drops the remembered world pose and version of this transform and of everything below.
     void ForgetWorldMatrix() const;
 
     Transform* parent_ = nullptr;
@@ -100,9 +100,14 @@ private:
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
     std::uint64_t version_ = 0;
-    // The local-to-world matrix as last computed; reads far outnumber moves.
+    // The world pose and version sum as last computed; reads far outnumber moves, and every
+    // change of this transform or an ancestor forgets them (ForgetWorldMatrix).
     mutable Matrix4 worldMatrix_{1.0f};
+    mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t hierarchyVersion_ = 0;
     mutable bool worldMatrixKnown_ = false;
+    mutable bool worldRotationKnown_ = false;
+    mutable bool hierarchyVersionKnown_ = false;
 };
 
 }  // namespace Engine

@@ -206,6 +206,7 @@ struct PhysicsWorld::EventBuffers {
     std::vector<PairKey> touching;
     std::vector<PairKey> overlapping;
     std::vector<PairKey> scratchPairs;
+    std::vector<PairKey> restingPairs;  // touching pairs whose bodies both sleep, this tick
     // Calls of this tick. The contacts keep their point lists between ticks, so only the first
     // `contactCount` entries are this tick's.
     std::vector<PendingContact> contacts;
@@ -226,18 +227,21 @@ struct PhysicsWorld::EventBuffers {
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : bullet_(std::make_unique<BulletParts>(*this)), events_(std::make_unique<EventBuffers>()) {
+    layerCollisions_.fill(0xFFFFFFFFu);
     SetSettings(settings);
     world_ = &bullet_->world;
     world_->setGravity(ToBullet(gravity_));
     // Every move of a resting or fixed object goes through SyncTransforms, which updates its
     // bounds: Bullet need not recompute them all at every step.
     world_->setForceUpdateAllAabbs(false);
-    layerCollisions_.fill(0xFFFFFFFFu);
 }
 
 void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
     CheckSettings(settings);
     settings_ = settings;
+    for (const auto& [layerA, layerB] : settings.ignoredLayerPairs) {
+        IgnoreLayerCollision(layerA, layerB);
+    }
 }
 
 void PhysicsWorld::CheckSettings(const PhysicsSettings& settings) {
@@ -247,6 +251,12 @@ void PhysicsWorld::CheckSettings(const PhysicsSettings& settings) {
     if (!(settings.sleepTime > 0.0f) || settings.sleepTime > gDeactivationTime) {
         throw std::invalid_argument("the sleep time must be positive and at most " +
                                     std::to_string(gDeactivationTime) + " s");
+    }
+    for (const auto& [layerA, layerB] : settings.ignoredLayerPairs) {
+        if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+            throw std::invalid_argument("layers are numbered 0 to 31, not " +
+                                        std::to_string(layerA < 0 || layerA > 31 ? layerA : layerB));
+        }
     }
 }
 
@@ -579,7 +589,7 @@ void PhysicsWorld::ApplyPendingMoves() {
     }
 }
 
-void PhysicsWorld::SyncBody(Rigidbody& body) {
+void PhysicsWorld::SyncBody(Rigidbody& body, bool boundsNow) {
     btRigidBody* bullet = body.body_.get();
     if (!bullet->isInWorld()) return;
     if (body.GetTransform().GetHierarchyVersion() == body.syncedVersion_) return;
@@ -592,7 +602,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     } else if (bullet->getActivationState() == ISLAND_SLEEPING) {
         bullet->forceActivationState(DISABLE_DEACTIVATION);
     }
-    world_->updateSingleAabb(bullet);
+    if (boundsNow) world_->updateSingleAabb(bullet);
 }
 
 void PhysicsWorld::RestStillKinematicBodies() {
@@ -613,8 +623,12 @@ void PhysicsWorld::RestStillKinematicBodies() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    SyncPoses(true);
+}
+
+void PhysicsWorld::SyncPoses(bool bodyBoundsNow) {
     Refresh();
-    for (Rigidbody* body : bodies_) SyncBody(*body);
+    for (Rigidbody* body : bodies_) SyncBody(*body, bodyBoundsNow);
     for (Collider* collider : colliders_) {
         btCollisionObject* object = collider->ownObject_.get();
         if (!object) continue;
@@ -653,7 +667,8 @@ void PhysicsWorld::WakeBodiesWithin(const btVector3& min, const btVector3& max) 
 void PhysicsWorld::OnPhysicsTick(float fixedDeltaTime) {
     Refresh();
     ApplyPendingMoves();
-    SyncTransforms();
+    // Every body that moved is awake now, and the step renews the bounds of awake bodies.
+    SyncPoses(false);
     RestStillKinematicBodies();
     UpdateLayerBits();
     RetireFallenBodies();
@@ -832,6 +847,7 @@ void PhysicsWorld::CollectContactPairs() {
     auto& triggerPoints = events.triggerPoints;
     points.clear();
     triggerPoints.clear();
+    events.restingPairs.clear();
     btDispatcher& dispatcher = bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -841,6 +857,12 @@ void PhysicsWorld::CollectContactPairs() {
         const bool triggerPair = a->hasContactResponse() == false || !b->hasContactResponse();
         const std::uint64_t idA = StableId(*a);
         const std::uint64_t idB = StableId(*b);
+        if (!a->isActive() && !b->isActive()) {
+            // Bullet left the manifold as it was: the pair touches exactly when it last did.
+            const PairKey key = idA < idB ? PairKey{idA, idB} : PairKey{idB, idA};
+            if (EventBuffers::Contains(events.touching, key)) events.restingPairs.push_back(key);
+            continue;
+        }
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             Collider* colliderA = ResolveCollider(*a, point.m_index0);
@@ -937,6 +959,11 @@ void PhysicsWorld::CollectContactPairs() {
             }
         }
         begin = end;
+    }
+    if (!events.restingPairs.empty()) {
+        touchingNow.insert(touchingNow.end(), events.restingPairs.begin(), events.restingPairs.end());
+        std::sort(touchingNow.begin(), touchingNow.end());
+        touchingNow.erase(std::unique(touchingNow.begin(), touchingNow.end()), touchingNow.end());
     }
     events.touching.swap(touchingNow);
 }

@@ -59,10 +59,11 @@ class PhysicsWorld final : public RuntimeModule {
     ~PhysicsWorld() override;
 
     const PhysicsSettings& GetSettings() const { return settings_; }
-    /// Throws std::invalid_argument for settings out of range (see CheckSettings).
+    /// Throws std::invalid_argument for settings out of range (see CheckSettings). The ignored
+    /// layer pairs are added to the matrix; pairs already ignored stay so.
     void SetSettings(const PhysicsSettings& settings);
-    /// Throws std::invalid_argument unless the fall depth is positive and the sleep time is
-    /// positive and at most Bullet's deactivation time.
+    /// Throws std::invalid_argument unless the fall depth is positive, the sleep time is
+    /// positive and at most Bullet's deactivation time, and the ignored pairs name layers 0-31.
     static void CheckSettings(const PhysicsSettings& settings);
     /// Height under which a dynamic body leaves the simulation (minus infinity when nothing
     /// fixed is in the world or the fall depth is infinite).
@@ -117,8 +118,9 @@ class PhysicsWorld final : public RuntimeModule {
     /// Moves Bullet objects whose transforms code changed since the last tick.
     void SyncTransforms();
     /// Like SyncTransforms for one body (after Refresh), so a push right after code moved it
-    /// acts about where the body now is.
-    void SyncBody(Rigidbody& body);
+    /// acts about where the body now is. Without `boundsNow` the body's bounds in the broad
+    /// phase wait for the next step.
+    void SyncBody(Rigidbody& body, bool boundsNow = true);
 
     // Registration, called by the physics components from OnEnable and OnDisable.
     void AddBody(Rigidbody& body);
@@ -150,6 +152,8 @@ class PhysicsWorld final : public RuntimeModule {
     void RemoveStandalone(Collider& collider);
     void BuildJoints();
     void ApplyPendingMoves();
+    /// SyncTransforms, optionally leaving the bounds of moved bodies to the coming step.
+    void SyncPoses(bool bodyBoundsNow);
     /// Wakes the resting dynamic bodies whose bounds reach into the box.
     void WakeBodiesWithin(const btVector3& min, const btVector3& max);
     /// Puts kinematic bodies that code did not move since the last tick to sleep.

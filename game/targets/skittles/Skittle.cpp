@@ -41,11 +41,15 @@ float Skittle::FloorHeightBelow() const {
     auto* physics = GetRuntime().FindModule<Engine::PhysicsWorld>();
     if (!physics) return spot.y;
     // Bodies (crates, other pins, the pin itself) may move away; the floor is a fixed collider.
+    // The probe starts inside the pin, so the pin is left out before Bullet measures how deep.
+    const Engine::Rigidbody* body = rigidbody.Get();
+    const Engine::GameObject* self = body ? &body->GetGameObject() : &GetGameObject();
     bool found = false;
     float lowest = spot.y;
     for (const Engine::RaycastHit& hit :
          physics->SphereCastAll(spot + Engine::Math::Up() * 0.5f, FloorProbeRadius,
-                                Engine::Math::Down(), FloorProbeDepth)) {
+                                Engine::Math::Down(), FloorProbeDepth, Engine::LayerMask::All(),
+                                true, self)) {
         if (hit.rigidbody || !hit.collider || hit.collider->IsTrigger()) continue;
         if (!found || hit.point.y < lowest) lowest = hit.point.y;
         found = true;

@@ -6,6 +6,8 @@
 #include "app/GameServices.h"
 #include "app/settings/PhysicsSettingsAsset.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/resources/Json.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 #include "game/targets/skittles/Skittle.h"
@@ -51,4 +53,32 @@ TEST(PhysicsSettingsAsset, OutOfRangeValuesAreAnAssetError) {
         WriteSetting(assets.Path(), json);
         EXPECT_THROW(ReadFrom(assets.Path()), Engine::ResourceError);
     }
+}
+
+TEST(PhysicsSettingsAsset, ALayerListedMeetsOnlyTheLayersItNames) {
+    EngineTests::TempFolder assets;
+    WriteSetting(assets.Path(), R"({"type": "PhysicsSettings", "fallDepth": 20.0, "sleepTime": 0.5,
+        "layerContacts": [{"layer": 9, "meets": [8, 9]}, {"layer": 4, "meets": -1}]})");
+    const Engine::PhysicsWorld world(ReadFrom(assets.Path()));
+    for (int other = 0; other < 32; ++other) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(world.GetIgnoreLayerCollision(9, other), other != 8 && other != 9);
+        EXPECT_EQ(world.GetIgnoreLayerCollision(4, other), other == 9);  // only through 9's list
+    }
+    WriteSetting(assets.Path(), R"({"type": "PhysicsSettings", "fallDepth": 20.0, "sleepTime": 0.5,
+        "layerContacts": [{"layer": 40, "meets": [8]}]})");
+    EXPECT_THROW(ReadFrom(assets.Path()), Engine::ResourceError);
+}
+
+TEST(PhysicsSettingsAsset, TheDancersTriggerWaitsForTheBallAlone) {
+    // Its own bones stand inside it; the shipped layers keep every tick from testing them.
+    const Engine::PhysicsWorld world(ReadFrom(LARKSPINDLE_ASSETS_DIR));
+    const Engine::Json dancer = Engine::Json::parse(
+        std::ifstream(std::filesystem::path(LARKSPINDLE_ASSETS_DIR) / "Figures/EnemyTrigger.json"));
+    const Engine::Json ball = Engine::Json::parse(
+        std::ifstream(std::filesystem::path(LARKSPINDLE_ASSETS_DIR) / "Ball/Ball.json"));
+    const int triggerLayer = dancer["template"].value("layer", 0);
+    const int ballLayer = ball["template"].value("layer", 0);
+    EXPECT_FALSE(world.GetIgnoreLayerCollision(triggerLayer, ballLayer));
+    EXPECT_TRUE(world.GetIgnoreLayerCollision(triggerLayer, 0)) << "the bones' layer";
 }

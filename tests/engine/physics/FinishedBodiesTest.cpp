@@ -228,3 +228,15 @@ TEST(SleepTime, BodiesOnAStaticColliderThatMovesAwayWakeAndFall) {
     EXPECT_FALSE(ball.IsSleeping());
     EXPECT_LT(ball.GetPosition().y, 5.0f);
 }
+
+TEST(PhysicsSettings, IgnoredLayerPairsHoldFromTheStartAndNameRealLayers) {
+    PhysicsSettings settings{FallDepth, 0.5f, {{9, 0}, {3, 5}}};
+    PhysicsWorld world(settings);
+    EXPECT_TRUE(world.GetIgnoreLayerCollision(0, 9));
+    EXPECT_TRUE(world.GetIgnoreLayerCollision(5, 3));
+    EXPECT_FALSE(world.GetIgnoreLayerCollision(9, 8));
+    for (const std::pair<int, int>& wrong : {std::pair{32, 0}, std::pair{0, -1}}) {
+        settings.ignoredLayerPairs = {wrong};
+        EXPECT_THROW(PhysicsWorld::CheckSettings(settings), std::invalid_argument);
+    }
+}
