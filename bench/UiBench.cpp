@@ -1,8 +1,9 @@
 // Cost of the UI's per-frame work as the screens grow: hit-testing a pointer sample, laying out
 // and building the draw list, for canvases of N images in nested panels and for the demo
-// overlay (texts, a button, a radial fill, a scroll list). Every benchmark also reports the
-// heap allocations one iteration makes ("allocs"): a screen that is not changing must cost
-// none, or a phone's allocator shows up in every frame.
+// overlay (texts, a button, a radial fill, a scroll list), and the layout pass alone over a
+// list of N rows of laid-out items while nothing changes and while one row keeps moving. Every
+// benchmark also reports the heap allocations one iteration makes ("allocs"): a screen that is not
+// changing must cost none, or a phone's allocator shows up in every frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,7 +14,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/UiDemoOverlay.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -113,6 +117,51 @@ void BM_RaycastTopmost(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RaycastTopmost)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
+
+/// A canvas holding a fitted column of `rows` rows, each a row group of three items: the shape of
+/// the quest and achievement lists. Returns the first row.
+Engine::RectTransform& BuildList(BenchUi& ui, int rows) {
+    auto& canvas = Engine::RectTransform::Create(ui.scene, "Canvas");
+    canvas.GetGameObject().AddComponent<Engine::Canvas>();
+    auto& column = Engine::RectTransform::Create(ui.scene, "Column", &canvas);
+    column.SetAnchors({0, 1}, {1, 1});
+    column.SetPivot({0.5f, 1});
+    column.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>().spacing = 8;
+    column.GetGameObject().AddComponent<Engine::ContentSizeFitter>();
+    Engine::RectTransform* first = nullptr;
+    for (int i = 0; i < rows; ++i) {
+        auto& row = Engine::RectTransform::Create(ui.scene, "Row", &column);
+        row.SetSizeDelta({0, 60});
+        row.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>().spacing = 10;
+        for (int j = 0; j < 3; ++j)
+            Engine::RectTransform::Create(ui.scene, "Item", &row).SetSizeDelta({80, 40});
+        if (!first) first = &row;
+    }
+    ui.runtime.RunFrame(1.0 / 60.0);
+    return *first;
+}
+
+void BM_LayOutListAtRest(benchmark::State& state) {
+    BenchUi ui;
+    BuildList(ui, static_cast<int>(state.range(0)));
+    MeasureLoop(state, [&] { Engine::LayoutRebuilder::RebuildCanvases(ui.runtime); });
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LayOutListAtRest)->RangeMultiplier(4)->Range(4, 256)->Complexity();
+
+// One item of the first row moved by code every pass: its row places it back, the rest stays.
+void BM_LayOutListOneRowMoving(benchmark::State& state) {
+    BenchUi ui;
+    Engine::RectTransform& row = BuildList(ui, static_cast<int>(state.range(0)));
+    auto& item = static_cast<Engine::RectTransform&>(*row.GetChild(0));
+    float x = 0.0f;
+    MeasureLoop(state, [&] {
+        item.SetAnchoredPosition({x += 1.0f, 0.0f});
+        Engine::LayoutRebuilder::RebuildCanvases(ui.runtime);
+    });
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LayOutListOneRowMoving)->RangeMultiplier(4)->Range(4, 256)->Complexity();
 
 void BM_BuildDrawList(benchmark::State& state) {
     BenchUi ui(static_cast<int>(state.range(0)));

@@ -40,6 +40,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     transform_ = replacement.get();
     components_.front() = std::move(replacement);
     ForgetLookups();
+    for (Transform* child : transform_->children_) child->OnParentReplaced();
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {

@@ -82,6 +82,9 @@ public:
 protected:
     /// Called after the local pose changed (rect transforms re-layout on it).
     virtual void OnLocalPoseChanged() {}
+    /// Called after the parent object swapped its transform for a new one (UseTransform): the
+    /// parent is another object from now on (rect transforms forget what they derived from it).
+    virtual void OnParentReplaced() {}
 
 private:
     friend class GameObject;

@@ -18,11 +18,22 @@ RectTransform* Canvas::GetRectTransform() const {
 
 float Canvas::GetScaleFactor() const {
     const Screen& screen = GetRuntime().GetScreen();
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    const ScaleInputs inputs{screen.width, screen.height, referenceResolution, matchWidthOrHeight};
+    if (!scaleKnown_ || !(inputs == scaleInputs_)) {
+        scale_ = ScaleFor(inputs);
+        scaleInputs_ = inputs;
+        scaleKnown_ = true;
+    }
+    return scale_;
+}
+
+float Canvas::ScaleFor(const ScaleInputs& inputs) {
+    const Vector2 reference = inputs.referenceResolution;
+    if (reference.x <= 0.0f || reference.y <= 0.0f) return 1.0f;
     // Blending in log space makes 0.5 treat a screen twice as wide and half as tall as neutral.
-    const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
-    const float match = Math::Clamp01(matchWidthOrHeight);
+    const float logWidth = std::log2(static_cast<float>(inputs.screenWidth) / reference.x);
+    const float logHeight = std::log2(static_cast<float>(inputs.screenHeight) / reference.y);
+    const float match = Math::Clamp01(inputs.matchWidthOrHeight);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 

@@ -76,10 +76,27 @@ class Canvas : public Component {
     }
 
   private:
+    /// What the scale factor is computed from, as last seen.
+    struct ScaleInputs {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        Vector2 referenceResolution{0.0f};
+        float matchWidthOrHeight = 0.0f;
+        friend bool operator==(const ScaleInputs&, const ScaleInputs&) = default;
+    };
+    /// The scale factor for `inputs`, computed afresh.
+    static float ScaleFor(const ScaleInputs& inputs);
+
     using GraphicVisitor = void (*)(void* callable, Graphic&, const GraphicContext&);
     void VisitGraphicsThrough(GraphicVisitor visitor, void* callable) const;
     /// Tells the UI system's registry that the set of canvases changed.
     void ReportChange();
+
+    // The layout pass fits every root canvas to the screen each frame; the logarithms behind
+    // the factor are only taken again when the screen or the canvas settings change.
+    mutable ScaleInputs scaleInputs_;
+    mutable float scale_ = 1.0f;
+    mutable bool scaleKnown_ = false;
 };
 
 }  // namespace Engine

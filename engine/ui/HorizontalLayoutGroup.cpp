@@ -40,4 +40,13 @@ void HorizontalLayoutGroup::Arrange() {
     }
 }
 
+void HorizontalLayoutGroup::Apply() {
+    placed_.PlaceUnlessUnchanged(GetTransform(), Settings(), [this] { Arrange(); });
+}
+
+std::array<float, 6> HorizontalLayoutGroup::Settings() const {
+    return {padding.left,   padding.right, padding.top,
+            padding.bottom, spacing,       static_cast<float>(childAlignment)};
+}
+
 }  // namespace Engine

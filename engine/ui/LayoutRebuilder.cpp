@@ -1,35 +1,23 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
 
 namespace {
 
-void LayOut(RectTransform& rect) {
-    if (!rect.GetGameObject().IsActiveInHierarchy()) return;
-    for (Transform* child : rect.GetChildren()) {
-        if (auto* childRect = RectTransform::Of(child)) LayOut(*childRect);
-    }
-    // The fitter sizes the group from its children; then the group places them in that size.
-    if (auto* fitter = rect.GetComponent<ContentSizeFitter>();
-        fitter && fitter->IsActiveAndEnabled()) {
-        fitter->Fit();
-    }
-    if (auto* group = rect.GetComponent<VerticalLayoutGroup>();
-        group && group->IsActiveAndEnabled()) {
-        group->Arrange();
-    }
-    if (auto* row = rect.GetComponent<HorizontalLayoutGroup>(); row && row->IsActiveAndEnabled()) {
-        row->Arrange();
+/// Runs the planned controllers reached from `root`, in plan order.
+void RunUnder(const std::vector<LayoutRegistry::Step>& plan, const RectTransform& root) {
+    for (const LayoutRegistry::Step& step : plan) {
+        if (step.root == &root) step.controller->Apply();
     }
 }
 
@@ -37,14 +25,23 @@ void LayOut(RectTransform& rect) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     root.SyncChain();
-    LayOut(root);
+    std::optional<LayoutRegistry> scratch;
+    RunUnder(UiSystem::LayoutsOf(root.GetRuntime(), scratch).PlanFor(root), root);
 }
 
 void LayoutRebuilder::RebuildCanvases(Runtime& runtime) {
-    std::vector<Canvas*> scratch;
-    for (Canvas* canvas : UiSystem::RootCanvasesOf(runtime, scratch)) {
+    std::vector<Canvas*> scratchCanvases;
+    std::optional<LayoutRegistry> scratchLayouts;
+    RebuildCanvases(UiSystem::RootCanvasesOf(runtime, scratchCanvases),
+                    UiSystem::LayoutsOf(runtime, scratchLayouts));
+}
+
+void LayoutRebuilder::RebuildCanvases(const std::vector<Canvas*>& canvases,
+                                      LayoutRegistry& layouts) {
+    const auto& plan = layouts.PlanFor(canvases);
+    for (Canvas* canvas : canvases) {
         canvas->FitToScreen();
-        if (RectTransform* rect = canvas->GetRectTransform()) LayOut(*rect);
+        if (const RectTransform* rect = canvas->GetRectTransform()) RunUnder(plan, *rect);
     }
 }
 

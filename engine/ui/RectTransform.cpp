@@ -56,8 +56,17 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 }
 
 void RectTransform::OnGeometryChanged() {
+    ForgetRect();
     SyncLocalPosition();
     SyncDescendants();
+}
+
+void RectTransform::ForgetRect() const {
+    if (!rectKnown_) return;
+    rectKnown_ = false;
+    for (const Transform* child : GetChildren()) {
+        if (const auto* rect = RectTransform::Of(child)) rect->ForgetRect();
+    }
 }
 
 Rect RectTransform::ParentRect() const {
@@ -68,8 +77,15 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
+    const RectTransform* parent = RectTransform::Of(GetParent());
+    if (rectKnown_ && parent == rectParent_) return rect_;
+    // A new rect parent (or none) changes what everything below was derived from too.
+    if (parent != rectParent_) ForgetRect();
     const Vector2 size = ParentRect().Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectParent_ = parent;
+    rectKnown_ = true;
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -132,6 +148,8 @@ void RectTransform::SyncFromTop() {
 }
 
 void RectTransform::OnLocalPoseChanged() {
+    // Re-parented: the rectangles here and below follow another parent's from now on.
+    if (RectTransform::Of(GetParent()) != rectParent_) ForgetRect();
     if (syncing_) return;
     const Vector2 local(GetLocalPosition());
     if (local != syncedLocal_) {

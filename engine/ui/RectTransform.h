@@ -56,7 +56,8 @@ class RectTransform final : public Transform {
     /// Sets the size along one axis (0 = x, 1 = y) whatever the anchors span.
     void SetSizeWithCurrentAnchors(int axis, float size);
 
-    /// The rectangle in local space, relative to the pivot.
+    /// The rectangle in local space, relative to the pivot. Kept from the last call until this
+    /// rectangle, an ancestor's or the chain of parents changes.
     Rect GetRect() const;
     /// World corners: bottom-left, top-left, top-right, bottom-right (screen pixels under a
     /// screen-space canvas).
@@ -70,6 +71,25 @@ class RectTransform final : public Transform {
     /// anchors, for reads right after a parent was resized.
     void SyncChain() const;
 
+    /// Everything that places this rectangle in its parent, and where the anchors last placed
+    /// it: two equal placements under equal parents lay out alike.
+    struct Placement {
+        Vector2 anchorMin{0.0f};
+        Vector2 anchorMax{0.0f};
+        Vector2 pivot{0.0f};
+        Vector2 anchoredPosition{0.0f};
+        Vector2 sizeDelta{0.0f};
+        /// The local position's x and y (z is left alone by the anchors).
+        Vector2 localPosition{0.0f};
+        Vector2 syncedLocal{0.0f};
+        const Transform* syncedParent = nullptr;
+    };
+    Placement GetPlacement() const {
+        return {anchorMin_,        anchorMax_,   pivot_,
+                anchoredPosition_, sizeDelta_,   Vector2(GetLocalPosition()),
+                syncedLocal_,      syncedParent_};
+    }
+
     static void DescribeFields(auto& fields) {
         fields.Property("anchorMin", &RectTransform::GetAnchorMin, &RectTransform::SetAnchorMin);
         fields.Property("anchorMax", &RectTransform::GetAnchorMax, &RectTransform::SetAnchorMax);
@@ -81,6 +101,7 @@ class RectTransform final : public Transform {
 
   protected:
     void OnLocalPoseChanged() override;
+    void OnParentReplaced() override { ForgetRect(); }
 
   private:
     /// Parent's local rectangle, or an empty one at the origin for a plain or missing parent.
@@ -94,6 +115,9 @@ class RectTransform final : public Transform {
     /// Syncs the rect ancestors from the outermost down, then this rectangle.
     void SyncFromTop();
     void OnGeometryChanged();
+    /// Drops the kept rectangle of this transform and of its rect descendants. A rectangle
+    /// that is not kept has no kept one below it, so the walk stops there.
+    void ForgetRect() const;
 
     Vector2 anchorMin_{0.5f};
     Vector2 anchorMax_{0.5f};
@@ -106,6 +130,11 @@ class RectTransform final : public Transform {
     Vector2 syncedLocal_{0.0f};
     const Transform* syncedParent_ = nullptr;
     bool syncing_ = false;
+    // GetRect's last answer and the rect parent it was derived from: the layout pass, the hit
+    // tests and every anchor read ask for rectangles far more often than they change.
+    mutable Rect rect_;
+    mutable const RectTransform* rectParent_ = nullptr;
+    mutable bool rectKnown_ = false;
 };
 
 }  // namespace Engine

@@ -9,7 +9,11 @@
 namespace Engine {
 
 UiSystem::UiSystem(Runtime& runtime, UiDrawList& drawList)
-    : runtime_(runtime), drawList_(drawList), fonts_(runtime.GetLog()), canvases_(runtime) {}
+    : runtime_(runtime),
+      drawList_(drawList),
+      fonts_(runtime.GetLog()),
+      canvases_(runtime),
+      layouts_(runtime) {}
 
 const std::vector<Canvas*>& UiSystem::RootCanvasesOf(Runtime& runtime,
                                                      std::vector<Canvas*>& scratch) {
@@ -18,9 +22,14 @@ const std::vector<Canvas*>& UiSystem::RootCanvasesOf(Runtime& runtime,
     return scratch;
 }
 
+LayoutRegistry& UiSystem::LayoutsOf(Runtime& runtime, std::optional<LayoutRegistry>& scratch) {
+    if (UiSystem* ui = runtime.FindModule<UiSystem>()) return ui->layouts_;
+    return scratch.emplace(runtime);
+}
+
 void UiSystem::BuildDrawList() {
     drawList_.Clear();
-    LayoutRebuilder::RebuildCanvases(runtime_);
+    LayoutRebuilder::RebuildCanvases(canvases_.GetRootCanvases(), layouts_);
     if (!drawList_.drawn) return;
     for (Canvas* canvas : canvases_.GetRootCanvases()) {
         canvas->VisitGraphics([this](Graphic& graphic, const GraphicContext& context) {

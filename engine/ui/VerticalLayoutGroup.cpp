@@ -53,4 +53,19 @@ void VerticalLayoutGroup::Arrange() {
     }
 }
 
+void VerticalLayoutGroup::Apply() {
+    placed_.PlaceUnlessUnchanged(GetTransform(), Settings(), [this] { Arrange(); });
+}
+
+std::array<float, 8> VerticalLayoutGroup::Settings() const {
+    return {padding.left,
+            padding.right,
+            padding.top,
+            padding.bottom,
+            spacing,
+            static_cast<float>(childAlignment),
+            static_cast<float>(childControlWidth),
+            static_cast<float>(childControlHeight)};
+}
+
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #pragma once
-#include "engine/core/Component.h"
+#include <array>
+
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutSnapshot.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -12,7 +15,7 @@ class Transform;
 /// `childControlWidth` the children are as wide as the padded group; with
 /// `childControlHeight` they take their preferred height (see LayoutElement). Children
 /// narrower than the group, and a stack shorter than it, are placed by `childAlignment`.
-class VerticalLayoutGroup : public Component {
+class VerticalLayoutGroup : public LayoutController {
   public:
     RectOffset padding;
     float spacing = 0.0f;
@@ -25,6 +28,11 @@ class VerticalLayoutGroup : public Component {
     /// Places the children now.
     void Arrange();
 
+    Step GetStep() const override { return Step::Vertical; }
+    bool TakesPart() const override { return TakesPartAs<VerticalLayoutGroup>(); }
+    /// Arranges unless nothing it reads or writes changed since it last did.
+    void Apply() override;
+
     static void DescribeFields(auto& fields) {
         fields.Field("padding", &VerticalLayoutGroup::padding);
         fields.Field("spacing", &VerticalLayoutGroup::spacing);
@@ -34,7 +42,12 @@ class VerticalLayoutGroup : public Component {
     }
 
   private:
+    /// The fields, as numbers, for the snapshot.
+    std::array<float, 8> Settings() const;
+
     float ChildHeight(const RectTransform& child) const;
+
+    LayoutSnapshot placed_;
 };
 
 }  // namespace Engine

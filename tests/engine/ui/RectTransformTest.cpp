@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/LayoutReference.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 using namespace Engine;
@@ -159,4 +162,87 @@ TEST(RectTransform, ReparentingKeepsTheWorldPlaceOrTheAnchoredOne) {
     item.SetParent(&left, true);
     item.SetParent(&right, false);  // keeps its local placement: 10, 10 inside the new parent
     ExpectRect(item.GetWorldRect(), {310, 10, 20, 20});
+}
+
+TEST(RectTransform, KeptRectFollowsEveryChangeAboveIt) {
+    struct ChangeCase {
+        const char* name;
+        std::function<void(UiTestScene&, RectTransform& holder)> change;
+        float itemWidth;  // Item is its holder less 20
+    };
+    // Holder fills Big (400 wide); Item fills Holder less 10 on each side.
+    const ChangeCase cases[] = {
+        {"holder's parent resized",
+         [](UiTestScene&, RectTransform& holder) {
+             RectTransform::Of(holder.GetParent())->SetSizeDelta({300, 300});
+         },
+         280},
+        {"holder's own anchors changed",
+         [](UiTestScene&, RectTransform& holder) {
+             holder.SetAnchors({0, 0}, {0.5f, 1});
+         },
+         180},
+        {"holder resized along one axis",
+         [](UiTestScene&, RectTransform& holder) { holder.SetSizeWithCurrentAnchors(0, 250); },
+         230},
+        {"holder moved to a smaller parent keeping its place",
+         [](UiTestScene& ui, RectTransform& holder) {
+             holder.SetParent(ui.CanvasRect().Find("Small"), true);
+         },
+         80},
+        {"holder moved to a smaller parent keeping its anchors",
+         [](UiTestScene& ui, RectTransform& holder) {
+             holder.SetParent(ui.CanvasRect().Find("Small"), false);
+         },
+         80},
+        {"holder moved under a plain transform",
+         [](UiTestScene& ui, RectTransform& holder) {
+             holder.SetParent(&ui.scene.CreateGameObject("Plain", &ui.CanvasRect()).GetTransform());
+         },
+         -20},
+        {"holder's pivot changed: sizes stay",
+         [](UiTestScene&, RectTransform& holder) {
+             holder.SetPivot({0, 0});
+         },
+         380},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiTestScene ui;
+        RectTransform& big = UiTestScene::Place(
+            RectTransform::Create(ui.scene, "Big", &ui.CanvasRect()), 0, 0, 400, 400);
+        UiTestScene::Place(RectTransform::Create(ui.scene, "Small", &ui.CanvasRect()), 200, 300,
+                           100, 100);
+        RectTransform& holder = RectTransform::Create(ui.scene, "Holder", &big);
+        holder.SetAnchors({0, 0}, {1, 1});
+        holder.SetSizeDelta({0, 0});
+        RectTransform& item = RectTransform::Create(ui.scene, "Item", &holder);
+        item.SetAnchors({0, 0}, {1, 1});
+        item.SetSizeDelta({-20, -20});
+        ASSERT_FLOAT_EQ(item.GetRect().width, 380);
+
+        c.change(ui, holder);
+        // The deepest rect first: nothing above it was asked since the change.
+        EXPECT_EQ(item.GetRect(), UiTest::LayoutReference::FreshRect(item));
+        EXPECT_FLOAT_EQ(item.GetRect().width, c.itemWidth);
+        EXPECT_EQ(holder.GetRect(), UiTest::LayoutReference::FreshRect(holder));
+    }
+}
+
+TEST(RectTransform, KeptRectsBelowAPlainTransformFollowItBecomingARect) {
+    UiTestScene ui;
+    GameObject& plain = ui.scene.CreateGameObject("Plain", &ui.CanvasRect());
+    RectTransform& holder = RectTransform::Create(ui.scene, "Holder", &plain.GetTransform());
+    holder.SetAnchors({0, 0}, {1, 1});
+    holder.SetSizeDelta({50, 50});  // under a plain parent, exactly its size delta
+    RectTransform& item = RectTransform::Create(ui.scene, "Item", &holder);
+    item.SetAnchors({0, 0}, {1, 1});
+    item.SetSizeDelta({-20, -20});
+    ASSERT_FLOAT_EQ(item.GetRect().width, 30);
+
+    RectTransform& made = plain.UseTransform<RectTransform>();  // 100 x 100 by default
+    EXPECT_EQ(holder.GetParent(), &made);
+    EXPECT_FLOAT_EQ(item.GetRect().width, 130);
+    EXPECT_EQ(item.GetRect(), UiTest::LayoutReference::FreshRect(item));
+    EXPECT_FLOAT_EQ(holder.GetRect().width, 150);
 }
