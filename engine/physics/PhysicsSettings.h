@@ -8,6 +8,13 @@ namespace Engine {
 /// How a PhysicsWorld lets go of bodies that are done (those that rest, and those that fell out
 /// of the world), and which layers never meet.
 struct PhysicsSettings {
+    PhysicsSettings() = default;
+    PhysicsSettings(float fallDepth, float sleepTime,
+                    std::vector<std::pair<int, int>> ignoredLayerPairs = {})
+        : fallDepth(fallDepth),
+          sleepTime(sleepTime),
+          ignoredLayerPairs(std::move(ignoredLayerPairs)) {}
+
     /// How far below the bottom of the lowest fixed collider a dynamic body may fall before it
     /// leaves the simulation (infinity: bodies fall for ever).
     float fallDepth = std::numeric_limits<float>::infinity();

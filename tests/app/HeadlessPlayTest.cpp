@@ -44,12 +44,6 @@ int AwaitGame(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-/// Runs the built game over the real assets with `arguments`, its output sent to `output`,
-/// and returns its exit code.
-int RunGame(std::vector<std::string> arguments, const std::filesystem::path& output) {
-    return AwaitGame(StartGame(std::move(arguments), output));
-}
-
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;

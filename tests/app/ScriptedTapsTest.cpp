@@ -12,6 +12,15 @@ using Larkspindle::ScriptedTap;
 
 namespace {
 
+/// A tap (no drag) at `x`, `y` on `frame`.
+ScriptedTap Tap(float x, float y, int frame) {
+    ScriptedTap tap;
+    tap.x = x;
+    tap.y = y;
+    tap.frame = frame;
+    return tap;
+}
+
 struct TapText {
     const char* text;
     std::optional<ScriptedTap> expected;
@@ -33,8 +42,8 @@ TEST_P(TapParseTest, ReadsXYAtFrameAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TapParseTest,
-                         ::testing::Values(TapText{"270,480@30", ScriptedTap{270, 480, 30}},
-                                           TapText{"12.5,7@1", ScriptedTap{12.5f, 7, 1}},
+                         ::testing::Values(TapText{"270,480@30", Tap(270, 480, 30)},
+                                           TapText{"12.5,7@1", Tap(12.5f, 7, 1)},
                                            TapText{"270,480@0", std::nullopt},
                                            TapText{"270,480", std::nullopt},
                                            TapText{"270@30,480", std::nullopt},
@@ -71,7 +80,7 @@ TEST(ScriptedTaps, ArriveInTheirFramesAtTheirPlaceCountedFromTheTop) {
     PressCounter counter;
     counter.runtime = &runtime;
     input.AddListener(counter);
-    Larkspindle::ScheduleTaps(runtime, {ScriptedTap{10, 900, 8}, ScriptedTap{100, 200, 3}}, 960);
+    Larkspindle::ScheduleTaps(runtime, {Tap(10, 900, 8), Tap(100, 200, 3)}, 960);
     for (int i = 0; i < 12; ++i) runtime.RunFrame(1.0 / 60.0);
     input.RemoveListener(counter);
 

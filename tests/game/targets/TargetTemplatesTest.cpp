@@ -161,9 +161,9 @@ TEST(TargetTemplates, FromTheThirdLevelOnEveryHandMadeLevelMeetsMoreThanPins) {
         GameObject& root = stage.GetGameObject();
         const bool more = !root.GetComponentsInChildren<Bowling::Enemy>().empty() ||
                           !root.GetComponentsInChildren<Bowling::RagdollController>().empty() ||
-                          !root.GetComponentsInChildren<Bowling::IHittable>().empty() &&
-                              root.GetComponentsInChildren<Bowling::IHittable>().size() !=
-                                  stage.Skittles().size();
+                          (!root.GetComponentsInChildren<Bowling::IHittable>().empty() &&
+                           root.GetComponentsInChildren<Bowling::IHittable>().size() !=
+                               stage.Skittles().size());
         root.Destroy();
         world.Frames(1);
         return more;
