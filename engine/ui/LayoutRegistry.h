@@ -13,7 +13,9 @@ class Runtime;
 /// The layout controllers of the loaded scenes, kept between frames the way the canvas
 /// registry keeps the canvases, and the order a pass runs them in: a pass visits these few
 /// components rather than every object of every canvas. Controllers report when they are
-/// enabled or disabled; the list is searched afresh on the next read after that.
+/// enabled or disabled; the list is searched afresh on the next read after that. So a
+/// controller on an object still being built from a template takes part once the object is
+/// finished and the controller enabled, not before.
 ///
 /// A pass runs the controllers deepest first and, on one object, fitter before vertical group
 /// before horizontal group: the order of a walk of the tree that visits children first.
