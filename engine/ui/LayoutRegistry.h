@@ -11,16 +11,17 @@ class RectTransform;
 class Runtime;
 
 /// The layout controllers of the loaded scenes, kept between frames the way the canvas
-/// registry keeps the canvases, and the order a pass runs them in. A pass used to walk every
-/// object of every canvas asking each for its fitter and groups; now it visits these few
-/// components. Controllers report when they are enabled or disabled; the list is searched
-/// afresh on the next read after that.
+/// registry keeps the canvases, and the order a pass runs them in: a pass visits these few
+/// components rather than every object of every canvas. Controllers report when they are
+/// enabled or disabled; the list is searched afresh on the next read after that. So a
+/// controller on an object still being built from a template takes part once the object is
+/// finished and the controller enabled, not before.
 ///
 /// A pass runs the controllers deepest first and, on one object, fitter before vertical group
-/// before horizontal group: exactly what walking the tree children first gave. Controllers on
-/// objects of which neither is above the other touch disjoint subtrees (a controller only
-/// resizes its own object and places the objects below it, reading no more than those and the
-/// sizes of its ancestors), so their relative order changes nothing.
+/// before horizontal group: the order of a walk of the tree that visits children first.
+/// Controllers on objects of which neither is above the other touch disjoint subtrees (a
+/// controller only resizes its own object and places the objects below it, reading no more
+/// than those and the rectangles of its ancestors), so their relative order changes nothing.
 class LayoutRegistry {
   public:
     /// One controller a pass runs: the root it is laid out under and how deep it sits.
