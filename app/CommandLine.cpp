@@ -70,6 +70,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_option("--quality", options.quality,
                    "render quality: auto picks it from the renderer, low suits software GL")
         ->check(CLI::IsMember({"auto", "low", "high"}));
+    cli.add_flag("--gles", options.gles,
+                 "draw with OpenGL ES 3.0, the API of phones and browsers, instead of desktop GL");
     cli.add_option("--frame-stats", options.frameStatsFile,
                    "windowed: write each frame's timings to this JSON file at the end");
     cli.add_flag("--online", options.online,

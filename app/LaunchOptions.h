@@ -25,6 +25,7 @@ struct LaunchOptions {
     std::string remoteSettings;  // remote settings document: a file or an address
     std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
+    bool gles = false;             // draw with OpenGL ES 3.0 whatever the application setting says
     std::string quality = "auto";  // render quality: auto (from the renderer), low or high
     std::string frameStatsFile;  // windowed: per-frame timings written here at the end
     bool online = false;  // unattended and frame-limited runs make outside requests only with this

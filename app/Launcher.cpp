@@ -71,13 +71,19 @@ bool AllowsOutsideRequests(const LaunchOptions& options, bool windowOpen) {
 
 // The queue goes first: modules are destroyed in reverse order, and the web client must be
 // gone before the queue it posts to. The designer files come next, for the application's
-// settings.
-void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder, bool windowOpen) {
-    auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
+// settings and the window's graphics API.
+Engine::Resources& AddDesignerFiles(Engine::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     RegisterAllTypes(resources.GetTypeRegistry());
+    return resources;
+}
+
+void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
+                        const std::filesystem::path& dataFolder, bool windowOpen) {
+    auto& queue = *runtime.FindModule<Engine::MainThreadQueue>();
+    auto& resources = *runtime.FindModule<Engine::Resources>();
     Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
     settings.dataFolder = dataFolder;
     // An unattended run logs the addresses it would open: a browser would ask outside hosts.
@@ -222,6 +228,7 @@ int Launch(const LaunchOptions& options) {
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
     try {
+        if (!windowed.Open(AddDesignerFiles(runtime, options))) return 1;
         AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());

@@ -6,7 +6,7 @@
 // Runs under Xvfb or on SDL's off-screen driver; without any GL 3.3 context it reports an error.
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <atomic>
 #include <cstdlib>
