@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
+#include "engine/resources/JsonReader.h"
+
 namespace Engine {
 
 namespace {
@@ -43,20 +47,49 @@ std::optional<float> ReadFloatValue(const Json& value) {
     return static_cast<float>(number);
 }
 
-bool FitsKind(const Json& value, RemoteValueKind kind) {
+std::optional<double> ReadNumber(const Json& value, RemoteValueKind kind) {
     switch (kind) {
         case RemoteValueKind::Float:
-            return ReadFloatValue(value).has_value();
-        case RemoteValueKind::Bool:
-            return value.is_boolean();
+            return ReadFloatValue(value);
         case RemoteValueKind::Int:
-            return ReadWhole<int>(value).has_value();
+            return ReadWhole<int>(value);
         case RemoteValueKind::Long:
-            return ReadWhole<std::int64_t>(value).has_value();
-        case RemoteValueKind::String:
-            return value.is_string() || value.is_object() || value.is_array();
+            if (auto whole = ReadWhole<std::int64_t>(value)) return static_cast<double>(*whole);
+            return std::nullopt;
+        default:
+            return std::nullopt;
     }
-    return false;
+}
+
+// Why `value` breaks `rule`, or an empty text.
+std::string BrokenRule(const Json& value, const RemoteValueRule& rule) {
+    switch (rule.kind) {
+        case RemoteValueKind::Bool:
+            return value.is_boolean() ? std::string() : Describe(rule.kind);
+        case RemoteValueKind::String:
+            return value.is_string() || value.is_object() || value.is_array() ? std::string()
+                                                                              : Describe(rule.kind);
+        default:
+            break;
+    }
+    const std::optional<double> number = ReadNumber(value, rule.kind);
+    if (!number) return Describe(rule.kind);
+    // A range the rule does not bound is no check at all; NaN fails every comparison.
+    if (!(*number >= rule.lowest && *number <= rule.highest)) {
+        return fmt::format("{} from {} to {}, not {}", Describe(rule.kind), rule.lowest,
+                           rule.highest, JsonReader::Describe(value));
+    }
+    return {};
+}
+
+// A key as a log line may quote it: escaped, and never the whole of a key of any length.
+std::string Quoted(const std::string& key) {
+    std::string shown = JsonReader::Describe(Json(key));
+    if (shown.size() >= 2 && shown.front() == '"' && shown.back() == '"') {
+        shown.front() = '\'';
+        shown.back() = '\'';
+    }
+    return shown;
 }
 
 }  // namespace
@@ -64,6 +97,8 @@ bool FitsKind(const Json& value, RemoteValueKind kind) {
 std::optional<RemoteSettingsDocument> RemoteSettingsDocument::Parse(std::string_view text,
                                                                     const Expectations& expected,
                                                                     std::string& problem) {
+    problem = JsonReader::FindLimitProblem(text, JsonLimits{MaxDepth, MaxBytes});
+    if (!problem.empty()) return std::nullopt;
     Json values = Json::parse(text, nullptr, false);
     if (values.is_discarded()) {
         problem = "not JSON";
@@ -75,11 +110,13 @@ std::optional<RemoteSettingsDocument> RemoteSettingsDocument::Parse(std::string_
     }
     for (const auto& [key, value] : values.items()) {
         if (value.is_null()) {
-            problem = "'" + key + "' has no value";
+            problem = Quoted(key) + " has no value";
             return std::nullopt;
         }
-        if (auto it = expected.find(key); it != expected.end() && !FitsKind(value, it->second)) {
-            problem = "'" + key + "' should be " + Describe(it->second);
+        auto it = expected.find(key);
+        if (it == expected.end()) continue;
+        if (std::string broken = BrokenRule(value, it->second); !broken.empty()) {
+            problem = Quoted(key) + " should be " + broken;
             return std::nullopt;
         }
     }
@@ -124,13 +161,13 @@ bool RemoteSettingsDocument::Contains(std::string_view key) const {
     return Find(key) != nullptr;
 }
 
-bool RemoteSettingsDocument::Fits(std::string_view key, RemoteValueKind kind) const {
+bool RemoteSettingsDocument::Fits(std::string_view key, const RemoteValueRule& rule) const {
     const Json* value = Find(key);
-    return !value || FitsKind(*value, kind);
+    return !value || BrokenRule(*value, rule).empty();
 }
 
 std::string RemoteSettingsDocument::ToText() const {
-    return values_.dump(2);
+    return values_.dump();
 }
 
 bool operator==(const RemoteSettingsDocument& a, const RemoteSettingsDocument& b) {
