@@ -11,9 +11,11 @@ namespace Engine {
 
 namespace {
 
+using Values = RemoteSettingsDocument::Values;
+
 // A whole number of the given range, whether JSON wrote it as 40 or as 40.0.
 template <class Integer>
-std::optional<Integer> ReadWhole(const Json& value) {
+std::optional<Integer> ReadWhole(const Values& value) {
     constexpr auto low = std::numeric_limits<Integer>::min();
     constexpr auto high = std::numeric_limits<Integer>::max();
     if (value.is_number_unsigned()) {
@@ -38,7 +40,7 @@ std::optional<Integer> ReadWhole(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<float> ReadFloatValue(const Json& value) {
+std::optional<float> ReadFloatValue(const Values& value) {
     if (!value.is_number()) return std::nullopt;
     const double number = value.get<double>();
     if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
@@ -47,7 +49,7 @@ std::optional<float> ReadFloatValue(const Json& value) {
     return static_cast<float>(number);
 }
 
-std::optional<double> ReadNumber(const Json& value, RemoteValueKind kind) {
+std::optional<double> ReadNumber(const Values& value, RemoteValueKind kind) {
     switch (kind) {
         case RemoteValueKind::Float:
             return ReadFloatValue(value);
@@ -62,7 +64,7 @@ std::optional<double> ReadNumber(const Json& value, RemoteValueKind kind) {
 }
 
 // Why `value` breaks `rule`, or an empty text.
-std::string BrokenRule(const Json& value, const RemoteValueRule& rule) {
+std::string BrokenRule(const Values& value, const RemoteValueRule& rule) {
     switch (rule.kind) {
         case RemoteValueKind::Bool:
             return value.is_boolean() ? std::string() : Describe(rule.kind);
@@ -77,7 +79,7 @@ std::string BrokenRule(const Json& value, const RemoteValueRule& rule) {
     // A range the rule does not bound is no check at all; NaN fails every comparison.
     if (!(*number >= rule.lowest && *number <= rule.highest)) {
         return fmt::format("{} from {} to {}, not {}", Describe(rule.kind), rule.lowest,
-                           rule.highest, JsonReader::Describe(value));
+                           rule.highest, JsonReader::Describe(Json(value)));
     }
     return {};
 }
@@ -99,7 +101,7 @@ std::optional<RemoteSettingsDocument> RemoteSettingsDocument::Parse(std::string_
                                                                     std::string& problem) {
     problem = JsonReader::FindLimitProblem(text, JsonLimits{MaxDepth, MaxBytes});
     if (!problem.empty()) return std::nullopt;
-    Json values = Json::parse(text, nullptr, false);
+    Values values = Values::parse(text, nullptr, false);
     if (values.is_discarded()) {
         problem = "not JSON";
         return std::nullopt;
@@ -123,34 +125,34 @@ std::optional<RemoteSettingsDocument> RemoteSettingsDocument::Parse(std::string_
     return RemoteSettingsDocument(std::move(values));
 }
 
-const Json* RemoteSettingsDocument::Find(std::string_view key) const {
+const Values* RemoteSettingsDocument::Find(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &*it;
 }
 
 std::optional<float> RemoteSettingsDocument::ReadFloat(std::string_view key) const {
-    const Json* value = Find(key);
+    const Values* value = Find(key);
     return value ? ReadFloatValue(*value) : std::nullopt;
 }
 
 std::optional<bool> RemoteSettingsDocument::ReadBool(std::string_view key) const {
-    const Json* value = Find(key);
+    const Values* value = Find(key);
     if (!value || !value->is_boolean()) return std::nullopt;
     return value->get<bool>();
 }
 
 std::optional<int> RemoteSettingsDocument::ReadInt(std::string_view key) const {
-    const Json* value = Find(key);
+    const Values* value = Find(key);
     return value ? ReadWhole<int>(*value) : std::nullopt;
 }
 
 std::optional<std::int64_t> RemoteSettingsDocument::ReadLong(std::string_view key) const {
-    const Json* value = Find(key);
+    const Values* value = Find(key);
     return value ? ReadWhole<std::int64_t>(*value) : std::nullopt;
 }
 
 std::optional<std::string> RemoteSettingsDocument::ReadString(std::string_view key) const {
-    const Json* value = Find(key);
+    const Values* value = Find(key);
     if (!value) return std::nullopt;
     if (value->is_string()) return value->get<std::string>();
     if (value->is_object() || value->is_array()) return value->dump();
@@ -162,7 +164,7 @@ bool RemoteSettingsDocument::Contains(std::string_view key) const {
 }
 
 bool RemoteSettingsDocument::Fits(std::string_view key, const RemoteValueRule& rule) const {
-    const Json* value = Find(key);
+    const Values* value = Find(key);
     return !value || BrokenRule(*value, rule).empty();
 }
 
@@ -173,7 +175,7 @@ std::string RemoteSettingsDocument::ToText() const {
 bool operator==(const RemoteSettingsDocument& a, const RemoteSettingsDocument& b) {
     if (a.values_.size() != b.values_.size()) return false;
     for (const auto& [key, value] : a.values_.items()) {
-        const Json* other = b.Find(key);
+        const Values* other = b.Find(key);
         if (!other || *other != value) return false;
     }
     return true;

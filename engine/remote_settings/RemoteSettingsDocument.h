@@ -55,11 +55,16 @@ class RemoteSettingsDocument {
     /// Same keys with the same values, in whatever order.
     friend bool operator==(const RemoteSettingsDocument& a, const RemoteSettingsDocument& b);
 
-  private:
-    explicit RemoteSettingsDocument(Json values) : values_(std::move(values)) {}
-    const Json* Find(std::string_view key) const;
+    /// The values as held: keys in a sorted map, so that a document of a million keys reads in
+    /// n log n, where the file-ordered map of the designer files compares each key with all
+    /// the others before it. Key order means nothing in a remote document.
+    using Values = nlohmann::json;
 
-    Json values_ = Json::object();
+  private:
+    explicit RemoteSettingsDocument(Values values) : values_(std::move(values)) {}
+    const Values* Find(std::string_view key) const;
+
+    Values values_ = Values::object();
 };
 
 }  // namespace Engine
