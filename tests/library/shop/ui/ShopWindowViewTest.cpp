@@ -11,9 +11,9 @@
 #include "tests/library/shop/ui/ShopWindowFixture.h"
 
 using namespace ShopTests;
-using TorvaneCommon::UserProfile::Currencies;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using TorvaneCommon::UserProfile::Currencies;
 
 namespace {
 
@@ -177,7 +177,8 @@ TEST(ShopWindowView, RandomRewardWithEveryRewardGoodOwnedDoesNothing) {
 TEST(ShopWindowView, ShowFailsWhenTheCurrentItemIsNoGood) {
     ShopWindowFixture fixture(Goods(3), 3);
     fixture.profile.SetCurrentItemId("retired_skin");
-    EXPECT_THROW(fixture.window->Show(fixture.Shop(), fixture.profile), TorvaneCommon::Shop::ShopError);
+    EXPECT_THROW(fixture.window->Show(fixture.Shop(), fixture.profile),
+                 TorvaneCommon::Shop::ShopError);
     EXPECT_FALSE(fixture.window->IsShown());
 }
 
@@ -245,4 +246,21 @@ TEST(ShopListElement, TheIconIsTheImageFileOfItsResourcePath) {
     EXPECT_EQ(icon->image->height, 3);
     EXPECT_EQ(fixture.ElementOf("default_skin")->ItemIcon->GetSprite(), nullptr)
         << "a missing file leaves the drawn shape";
+}
+
+TEST(ShopListElement, AnIconPathThatLeavesTheAssetsIsNotRead) {
+    ShopWindowFixture fixture(Goods(2), 2);
+    // A readable image beside the assets folder, named by a catalogue text with "../".
+    const std::string outside = fixture.assets.Root().filename().string() + "-outside";
+    const std::filesystem::path folder = fixture.assets.Root().parent_path() / outside;
+    std::filesystem::create_directories(folder);
+    const std::vector<unsigned char> pixels(6 * 3 * 4, 200);
+    ASSERT_TRUE(stbi_write_png((folder / "lava.png").c_str(), 6, 3, 4, pixels.data(), 6 * 4));
+    fixture.descriptions[1] =
+        std::make_shared<Description>("lava", "../" + outside + "/lava", "Previews/lava");
+    fixture.profile.AddItem("default_skin", 1);
+    fixture.window->Show(fixture.Shop(), fixture.profile);
+
+    EXPECT_EQ(fixture.ElementOf("lava")->ItemIcon->GetSprite(), nullptr);
+    std::filesystem::remove_all(folder);
 }
