@@ -4,7 +4,7 @@
 # game (./play.sh --help); the game's own assets are used unless --assets names others.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$root/tools/setup.sh" release
+"$root/tools/setup.sh" release game
 args=("$@")
 if [[ ${#args[@]} -eq 0 && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "play: no display, so the autoplay player plays three level attempts headless"
