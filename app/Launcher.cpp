@@ -1,11 +1,18 @@
 #include "app/Launcher.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
@@ -132,16 +139,29 @@ Engine::Subscription WhenGameSceneLoads(Engine::SceneManager& scenes, std::funct
         });
 }
 
-// Without --scene the game opens the first scene of the build list.
-void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, const LaunchOptions& options) {
-    std::string name = options.sceneName;
-    if (name.empty()) name = scenes.GetBuildList().empty() ? "Game" : scenes.GetBuildList().front();
-    if (scenes.CanLoad(name)) {
-        scenes.LoadScene(name);
+// Without --scene the game opens the first scene of the build list, and its start-up chain ends
+// in the game scene. A folder that lacks either holds no game: starting it anyway would only
+// show an empty window.
+void StartFirstScene(Engine::SceneManager& scenes, const LaunchOptions& options) {
+    if (!options.sceneName.empty()) {
+        scenes.LoadScene(options.sceneName);
         return;
     }
-    runtime.GetLog().Info("no scene file or built-in scene called '{}': starting an empty scene", name);
-    runtime.CreateScene(name, 0);
+    const std::string game(Core::Scenes::SceneName(Core::Scenes::SceneType::Game));
+    const std::string first = scenes.GetBuildList().empty() ? game : scenes.GetBuildList().front();
+    std::vector<std::string> missing;
+    for (const std::string& name : {first, game}) {
+        const std::string file = "Scenes/" + name + ".json";
+        if (!scenes.CanLoad(name) &&
+            std::find(missing.begin(), missing.end(), file) == missing.end())
+            missing.push_back(file);
+    }
+    if (!missing.empty()) {
+        throw std::runtime_error(
+            fmt::format("the assets folder '{}' holds no game to start: {} missing",
+                        options.assetsDir, fmt::join(missing, " and ")));
+    }
+    scenes.LoadScene(first);
 }
 
 int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
@@ -272,7 +292,7 @@ int Launch(const LaunchOptions& options) {
         playerStart = WhenGameSceneLoads(scenes, [&] { StartAutoplay(runtime, options); });
     }
     try {
-        StartFirstScene(runtime, scenes, options);
+        StartFirstScene(scenes, options);
         std::vector<ScriptedTap> taps;
         for (const std::string& text : options.taps) taps.push_back(*ScriptedTap::Parse(text));
         ScheduleTaps(runtime, std::move(taps), options.windowHeight);
