@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -33,6 +34,21 @@ std::set<std::string> SceneNames(const std::filesystem::path& assets) {
         }
     }
     return names;
+}
+
+// "K/N": share K (from 1) of N.
+bool ParseShard(const std::string& text, LaunchOptions& options) {
+    int index = 0;
+    int count = 0;
+    char slash = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &index, &slash, &count, &rest) != 3 || slash != '/' ||
+        index < 1 || count < index) {
+        return false;
+    }
+    options.balanceShard = index;
+    options.balanceShards = count;
+    return true;
 }
 
 }  // namespace
@@ -79,10 +95,30 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_flag("--mute", options.mute, "play without sound");
     cli.add_option("--screenshots", options.screenshotsDir,
                    "write a PNG into this folder each time the overlay changes or a caption appears");
-    cli.add_flag("--balance", options.balance,
-                 "throw the autoplay at every stage template and report how often each is cleared");
+    auto* balance = cli.add_flag(
+        "--balance", options.balance,
+        "throw the autoplay at every stage template and report how often each is cleared");
+    const CLI::Validator atLeastOne(
+        [](const std::string& text) {
+            return std::atoi(text.c_str()) >= 1 ? std::string() : "give a count of 1 or more";
+        },
+        "COUNT");
     cli.add_option("--throws", options.balanceThrows, "balancing: throws per stage template")
-        ->check(CLI::PositiveNumber);
+        ->check(atLeastOne);
+    cli.add_option("--jobs", options.balanceJobs,
+                   "balancing: stage templates played at once, each in a process of its own")
+        ->check(atLeastOne)
+        ->needs(balance);
+    std::string shard;
+    cli.add_option("--shard", shard,
+                   "balancing: play share K of N of the stage templates (K/N), for --balance-merge")
+        ->needs(balance);
+    cli.add_option("--balance-merge", options.balanceMerge,
+                   "merge the reports of every share of a --shard run into one balancing report")
+        ->excludes(balance);
+    // The balancing run starts the game again as its workers, one stage template each.
+    cli.add_option("--balance-stage", options.balanceStage)->group("")->needs(balance);
+    cli.add_flag("--balance-list", options.balanceList)->group("")->needs(balance);
     cli.add_option("--geolocation-url", options.geolocationUrl,
                    "address the country lookup asks (headless runs ask only with it)");
     cli.add_option("--tap", options.taps,
@@ -99,6 +135,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         return cli.exit(error) == 0 ? 0 : UsageError;
     }
     if (*seedOption) options.seed = seed;
+    if (!shard.empty() && !ParseShard(shard, options)) {
+        std::fprintf(stderr, "--shard: expected K/N with 1 <= K <= N, for example 2/4\n");
+        return UsageError;
+    }
     if (!window.empty()) {
         int w = 0;
         int h = 0;
