@@ -114,6 +114,21 @@ bool ReadWindowSize(std::string_view text, int& width, int& height) {
     return fits(width) && fits(height);
 }
 
+// "K/N": share K (from 1) of N.
+bool ParseShard(const std::string& text, LaunchOptions& options) {
+    int index = 0;
+    int count = 0;
+    char slash = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &index, &slash, &count, &rest) != 3 || slash != '/' ||
+        index < 1 || count < index) {
+        return false;
+    }
+    options.balanceShard = index;
+    options.balanceShards = count;
+    return true;
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options) {
@@ -162,10 +177,25 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_flag("--mute", options.mute, "play without sound");
     cli.add_option("--screenshots", options.screenshotsDir,
                    "write a PNG into this folder each time the overlay changes or a caption appears");
-    cli.add_flag("--balance", options.balance,
-                 "throw the autoplay at every stage template and report how often each is cleared");
+    auto* balance = cli.add_flag(
+        "--balance", options.balance,
+        "throw the autoplay at every stage template and report how often each is cleared");
     cli.add_option("--throws", options.balanceThrows, "balancing: throws per stage template")
         ->transform(CountFromOne());
+    cli.add_option("--jobs", options.balanceJobs,
+                   "balancing: stage templates played at once, each in a process of its own")
+        ->transform(CountFromOne())
+        ->needs(balance);
+    std::string shard;
+    cli.add_option("--shard", shard,
+                   "balancing: play share K of N of the stage templates (K/N), for --balance-merge")
+        ->needs(balance);
+    cli.add_option("--balance-merge", options.balanceMerge,
+                   "merge the reports of every share of a --shard run into one balancing report")
+        ->excludes(balance);
+    // The balancing run starts the game again as its workers, one stage template each.
+    cli.add_option("--balance-stage", options.balanceStage)->group("")->needs(balance);
+    cli.add_flag("--balance-list", options.balanceList)->group("")->needs(balance);
     cli.add_option("--geolocation-url", options.geolocationUrl,
                    "address the country lookup asks (headless runs ask only with it)");
     cli.add_option("--tap", options.taps,
@@ -183,6 +213,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
         return cli.exit(error) == 0 ? 0 : UsageError;
     }
     if (*seedOption) options.seed = seed;
+    if (!shard.empty() && !ParseShard(shard, options)) {
+        std::fprintf(stderr, "--shard: expected K/N with 1 <= K <= N, for example 2/4\n");
+        return UsageError;
+    }
     if (!window.empty() && !ReadWindowSize(window, options.windowWidth, options.windowHeight)) {
         std::fprintf(stderr,
                      "--window: expected WxH from 64 to 8192 a side, for example 540x960\n");
