@@ -13,18 +13,20 @@ namespace Larkspindle {
 
 /// The game's identity on the platform, a designer setting: the application identifier
 /// (attribution, cross-promotion and the store address all use it) and whether the player
-/// allows ad tracking unless the command line says otherwise.
+/// allows ad tracking unless the command line says otherwise, and whether testers' tools show.
 class ApplicationSettingsAsset : public Engine::Asset {
   public:
     static constexpr const char* ResourcePath = "Settings/Application";
 
     std::string identifier;
     bool advertisingTrackingAllowed = true;
+    bool testers = false;
 
     static void DescribeFields(auto& fields) {
         fields.Field("identifier", &ApplicationSettingsAsset::identifier);
         fields.Field("advertisingTrackingAllowed",
                      &ApplicationSettingsAsset::advertisingTrackingAllowed);
+        fields.Field("testers", &ApplicationSettingsAsset::testers);
     }
 
     /// The engine's start-up facts with this setting's identifier and tracking switch. Assets

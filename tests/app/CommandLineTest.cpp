@@ -156,3 +156,12 @@ TEST(CommandLine, BalancingTakesItsThrowCountAndRefusesNoThrows) {
     LaunchOptions none;
     EXPECT_NE(Parse({"--balance", "--throws", "0"}, none), std::nullopt);
 }
+
+TEST(CommandLine, TestersModeIsOnlyOnWhenAsked) {
+    LaunchOptions asked;
+    EXPECT_EQ(Parse({"--testers"}, asked), std::nullopt);
+    EXPECT_TRUE(asked.testers);
+    LaunchOptions plain;
+    EXPECT_EQ(Parse({}, plain), std::nullopt);
+    EXPECT_FALSE(plain.testers);
+}
