@@ -175,6 +175,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     cli.add_flag("--no-ad-tracking", options.noAdTracking,
                  "refuse ad tracking: analytics get no advertising identifier");
     cli.add_flag("--mute", options.mute, "play without sound");
+    cli.add_flag("--testers", options.testers,
+                 "testers' mode: the DBG button opens the testers' panel");
     cli.add_option("--screenshots", options.screenshotsDir,
                    "write a PNG into this folder each time the overlay changes or a caption appears");
     auto* balance = cli.add_flag(

@@ -31,6 +31,7 @@ struct LaunchOptions {
     bool online = false;  // unattended and frame-limited runs make outside requests only with this
     bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
     bool mute = false;  // no sound even where there is an audio device
+    bool testers = false;  // testers' mode: the debug panel's button shows
     std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
     bool balance = false;  // throw the autoplay at every stage template and report per stage
     int balanceThrows = 20;  // balancing: throws per stage template

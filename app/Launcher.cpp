@@ -96,6 +96,7 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     // An unattended run logs the addresses it would open: a browser would ask outside hosts.
     settings.headless = options.headless || !HasDisplay() || !AllowsOutsideRequests(options, windowOpen);
     if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
+    if (options.testers) settings.testersMode = true;
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
     auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));

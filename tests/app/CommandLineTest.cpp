@@ -269,3 +269,12 @@ TEST(CommandLine, BalancingTakesItsThrowCount) {
     EXPECT_EQ(Parse({}, defaults), std::nullopt);
     EXPECT_FALSE(defaults.balance);
 }
+
+TEST(CommandLine, TestersModeIsOnlyOnWhenAsked) {
+    LaunchOptions asked;
+    EXPECT_EQ(Parse({"--testers"}, asked), std::nullopt);
+    EXPECT_TRUE(asked.testers);
+    LaunchOptions plain;
+    EXPECT_EQ(Parse({}, plain), std::nullopt);
+    EXPECT_FALSE(plain.testers);
+}
