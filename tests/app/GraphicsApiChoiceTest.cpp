@@ -41,8 +41,9 @@ TEST(GraphicsApiChoice, TheSettingAsksForEsWithoutTheOption) {
     std::ofstream(assets / "Settings" / "Application.json")
         << R"({"type": "ApplicationSettings", "identifier": "a.b", "graphicsApi": "gles"})";
     // A built-in scene: these assets hold the setting and no game of their own.
-    const auto run = RunFrames(folder, assets.string(),
-                               {"--scene", "RenderDemo", "--screenshot", (folder / "s.png").string()});
+    const auto run =
+        RunFrames(folder, assets.string(),
+                  {"--scene", "RenderDemo", "--screenshot", (folder / "s.png").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("OpenGL ES 3.0: OpenGL ES 3."), std::string::npos) << run.err;
 }
