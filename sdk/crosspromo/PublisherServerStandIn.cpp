@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -38,11 +39,17 @@ PublisherServerStandIn::PublisherServerStandIn(std::filesystem::path folder, std
     Route(folder, country, countryCode);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the publisher stand-in cannot listen on 127.0.0.1");
-    thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+    std::packaged_task<void()> listen([server = server_.get()] { server->listen_after_bind(); });
+    listening_ = listen.get_future();
+    thread_ = std::thread(std::move(listen));
 }
 
 PublisherServerStandIn::~PublisherServerStandIn() {
-    server_->stop();
+    // The server ignores a stop that comes before its loop has started (a busy machine may not
+    // have run the thread yet), so the stop is repeated until the loop has returned.
+    do {
+        server_->stop();
+    } while (listening_.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready);
     thread_.join();
 }
 

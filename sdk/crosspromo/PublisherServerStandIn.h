@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -41,6 +42,7 @@ class PublisherServerStandIn {
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;
+    std::future<void> listening_;  // ready once the server's loop has returned
 };
 
 }  // namespace Sdk
