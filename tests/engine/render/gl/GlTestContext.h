@@ -31,7 +31,8 @@ inline std::shared_ptr<Window> OpenHiddenWindow(int width, int height, GraphicsA
 /// `width` x `height`. Fails the test (never skips it) when no such context can be made.
 class GlFixture : public ::testing::Test {
   protected:
-    void OpenGl(int width, int height, GraphicsApi api = GraphicsApi::OpenGl) {
+    void OpenGl(int width, int height, GraphicsApi api = GraphicsApi::OpenGl,
+                RenderQuality quality = RenderQuality::High()) {
         std::string error;
         window = OpenHiddenWindow(width, height, api, error);
         ASSERT_NE(window, nullptr) << error;
@@ -39,7 +40,7 @@ class GlFixture : public ::testing::Test {
         runtime->GetScreen().width = width;
         runtime->GetScreen().height = height;
         ui = &runtime->AddModule(std::make_unique<UiDrawList>());
-        auto glBackend = std::make_unique<GlRenderBackend>(window);
+        auto glBackend = std::make_unique<GlRenderBackend>(window, std::move(quality));
         backend = glBackend.get();
         world = &runtime->AddModule(std::make_unique<RenderWorld>(*runtime, std::move(glBackend)));
         scene = &runtime->CreateScene("Test");
