@@ -25,11 +25,13 @@ struct LaunchOptions {
     std::string remoteSettings;  // remote settings document: a file or an address
     std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
+    bool gles = false;             // draw with OpenGL ES 3.0 whatever the application setting says
     std::string quality = "auto";  // render quality: auto (from the renderer), low or high
     std::string frameStatsFile;  // windowed: per-frame timings written here at the end
     bool online = false;  // unattended and frame-limited runs make outside requests only with this
     bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
     bool mute = false;  // no sound even where there is an audio device
+    bool testers = false;  // testers' mode: the debug panel's button shows
     std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
     bool balance = false;  // throw the autoplay at every stage template and report per stage
     int balanceThrows = 20;  // balancing: throws per stage template
