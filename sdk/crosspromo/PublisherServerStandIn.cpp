@@ -21,7 +21,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -38,10 +39,16 @@ PublisherServerStandIn::PublisherServerStandIn(std::filesystem::path folder, std
     Route(folder, country, countryCode);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the publisher stand-in cannot listen on 127.0.0.1");
-    thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        listenEnded_ = true;
+    });
 }
 
 PublisherServerStandIn::~PublisherServerStandIn() {
+    // A stop that comes before the listening thread is running is lost, and the join would
+    // then wait for ever: a stand-in made and dropped at once (a short test) must still end.
+    while (!server_->is_running() && !listenEnded_) std::this_thread::yield();
     server_->stop();
     thread_.join();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,7 +25,8 @@ class PublisherServerStandIn {
 
     /// Starts serving `folder`, answering geolocation with `country` and `countryCode`. Throws
     /// std::runtime_error when no port can be had.
-    PublisherServerStandIn(std::filesystem::path folder, std::string country, std::string countryCode);
+    PublisherServerStandIn(std::filesystem::path folder, std::string country,
+                           std::string countryCode);
     ~PublisherServerStandIn();
     PublisherServerStandIn(const PublisherServerStandIn&) = delete;
     PublisherServerStandIn& operator=(const PublisherServerStandIn&) = delete;
@@ -40,6 +42,7 @@ class PublisherServerStandIn {
 
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
+    std::atomic<bool> listenEnded_{false};
     std::thread thread_;
 };
 
