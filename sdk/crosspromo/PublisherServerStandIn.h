@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -25,7 +26,8 @@ class PublisherServerStandIn {
 
     /// Starts serving `folder`, answering geolocation with `country` and `countryCode`. Throws
     /// std::runtime_error when no port can be had.
-    PublisherServerStandIn(std::filesystem::path folder, std::string country, std::string countryCode);
+    PublisherServerStandIn(std::filesystem::path folder, std::string country,
+                           std::string countryCode);
     ~PublisherServerStandIn();
     PublisherServerStandIn(const PublisherServerStandIn&) = delete;
     PublisherServerStandIn& operator=(const PublisherServerStandIn&) = delete;
@@ -41,6 +43,7 @@ class PublisherServerStandIn {
 
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
+    std::atomic<bool> listenEnded_{false};
     std::thread thread_;
     std::future<void> listening_;  // ready once the server's loop has returned
 };
