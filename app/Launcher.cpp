@@ -9,17 +9,17 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
-#include "app/ScriptedTaps.h"
 #include "app/ScreenshotDirector.h"
+#include "app/ScriptedTaps.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/balance/BalanceRun.h"
+#include "app/balance/ScratchFolder.h"
 #include "app/scenes/SceneType.h"
 #include "app/settings/ApplicationSettingsAsset.h"
 #include "app/settings/PhysicsSettingsAsset.h"
 #include "app/shutdown/QuitOnSignal.h"
 #include "app/shutdown/ShutDownGame.h"
-#include "app/balance/BalanceRun.h"
-#include "app/balance/ScratchFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -27,6 +27,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
@@ -73,7 +74,8 @@ bool AllowsOutsideRequests(const LaunchOptions& options, bool windowOpen) {
 // gone before the queue it posts to. The designer files come next, for the application's
 // settings.
 void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder, bool windowOpen) {
+                        const std::filesystem::path& dataFolder, bool windowOpen,
+                        Engine::Platform& platform) {
     auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
@@ -83,7 +85,8 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     // An unattended run logs the addresses it would open: a browser would ask outside hosts.
     settings.headless = options.headless || !HasDisplay() || !AllowsOutsideRequests(options, windowOpen);
     if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
-    runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+    runtime.AddModule(
+        std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
     auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
     web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
@@ -210,7 +213,7 @@ int RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOption
 
 }  // namespace
 
-int Launch(const LaunchOptions& options) {
+int Launch(const LaunchOptions& options, Engine::Platform& platform) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
     // Balancing restarts levels by the hundred: unless told otherwise it keeps a player's own
@@ -222,7 +225,7 @@ int Launch(const LaunchOptions& options) {
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
     try {
-        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
+        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen(), platform);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;

@@ -2,18 +2,19 @@
 #include <vector>
 
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/haptics/TapticBroker.h"
+#include "game/ui/hud/CoinsCountView.h"
 #include "game/ui/hud/TimerCircle.h"
 #include "game/ui/screens/DebugScreen.h"
 #include "game/ui/screens/EndScreen.h"
 #include "game/ui/screens/MenuScreen.h"
 #include "game/ui/screens/RestartScreen.h"
 #include "game/ui/screens/SettingButton.h"
-#include "game/ui/hud/CoinsCountView.h"
 #include "sdk/ads/TestAdOverlay.h"
 #include "tests/game/ui/support/SceneFixture.h"
 
@@ -137,7 +138,8 @@ TEST_F(OverlaysTest, TheShowcaseButtonOpensTheLibraryShowcaseScene) {
     settings.headless = true;
     auto& runtime = game->GetRuntime();
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
-        settings, runtime.GetLog(), runtime.GetModule<Engine::MainThreadQueue>()));
+        settings, runtime.GetLog(), runtime.GetModule<Engine::MainThreadQueue>(),
+        *Engine::CreatePlatform()));
     auto& debug = Find<Bowling::DebugScreen>();
     ASSERT_TRUE(debug.showcaseButton->GetGameObject().IsActiveSelf()) << "the scene exists";
     Tap(*debug.debugButton);
