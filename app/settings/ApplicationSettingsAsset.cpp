@@ -21,6 +21,7 @@ Engine::ApplicationSettings ApplicationSettingsAsset::Read(Engine::Resources& re
     Engine::ApplicationSettings settings;
     settings.identifier = asset->identifier;
     settings.advertisingTrackingAllowed = asset->advertisingTrackingAllowed;
+    settings.testersMode = asset->testers;
     return settings;
 }
 

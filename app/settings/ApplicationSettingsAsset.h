@@ -14,8 +14,9 @@ namespace Larkspindle {
 
 /// The game's identity on the platform, a designer setting: the application identifier
 /// (attribution, cross-promotion and the store address all use it) and whether the player
-/// allows ad tracking unless the command line says otherwise, and the graphics API the window
-/// draws with ("gl" or "gles") unless the command line asks for ES.
+/// allows ad tracking unless the command line says otherwise, the graphics API the window
+/// draws with ("gl" or "gles") unless the command line asks for ES, and whether testers' tools
+/// show.
 class ApplicationSettingsAsset : public Engine::Asset {
   public:
     static constexpr const char* ResourcePath = "Settings/Application";
@@ -23,12 +24,14 @@ class ApplicationSettingsAsset : public Engine::Asset {
     std::string identifier;
     bool advertisingTrackingAllowed = true;
     std::string graphicsApi = "gl";
+    bool testers = false;
 
     static void DescribeFields(auto& fields) {
         fields.Field("identifier", &ApplicationSettingsAsset::identifier);
         fields.Field("advertisingTrackingAllowed",
                      &ApplicationSettingsAsset::advertisingTrackingAllowed);
         fields.Field("graphicsApi", &ApplicationSettingsAsset::graphicsApi);
+        fields.Field("testers", &ApplicationSettingsAsset::testers);
     }
 
     /// The engine's start-up facts with this setting's identifier and tracking switch. Assets
