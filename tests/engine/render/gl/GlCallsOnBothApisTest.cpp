@@ -42,17 +42,6 @@ class FullFrame : public Testing::GlFixture, public ::testing::WithParamInterfac
         return object;
     }
 
-    MeshRenderer& AddMesh(MeshKind kind, const Vector3& size, const Vector3& position,
-                          const Color& color) {
-        auto& renderer = AddObject(position).AddComponent<MeshRenderer>();
-        MeshShape shape;
-        shape.kind = kind;
-        shape.size = size;
-        renderer.SetShape(shape);
-        renderer.material.color = color;
-        return renderer;
-    }
-
     Camera& AddCamera(const Vector3& position, const Vector3& target) {
         GameObject& object = AddObject(position);
         object.GetTransform().LookAt(target);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/math/Color.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiDrawList.h"
@@ -44,6 +45,20 @@ class GlFixture : public ::testing::Test {
         backend = glBackend.get();
         world = &runtime->AddModule(std::make_unique<RenderWorld>(*runtime, std::move(glBackend)));
         scene = &runtime->CreateScene("Test");
+    }
+
+    /// A mesh of `kind` and `size` at `position` in the test scene, lit, in `color`.
+    MeshRenderer& AddMesh(MeshKind kind, const Vector3& size, const Vector3& position,
+                          const Color& color) {
+        GameObject& object = scene->CreateGameObject("Mesh");
+        object.GetTransform().SetPosition(position);
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        MeshShape shape;
+        shape.kind = kind;
+        shape.size = size;
+        renderer.SetShape(shape);
+        renderer.material.color = color;
+        return renderer;
     }
 
     /// Runs one frame and reads its pixels.
