@@ -47,8 +47,9 @@ void CrossPromoView::SetUp() {
         player_->targetTexture = texture_;
     }
     if (Engine::RawImage* output = _videoOutput.Get()) output->texture = texture_;
-    if (Engine::Button* banner = _bannerButton.Get()) {
-        subscriptions_.push_back(banner->onClick.Subscribe([this] { OnBannerClicked(); }));
+    // The call to action sits on the banner and takes its taps first, so it clicks too.
+    for (Engine::Button* button : {_bannerButton.Get(), _ctaButton.Get()}) {
+        if (button) subscriptions_.push_back(button->onClick.Subscribe([this] { OnBannerClicked(); }));
     }
     if (Engine::Button* next = _nextButton.Get()) {
         subscriptions_.push_back(next->onClick.Subscribe([this] { ShowNextBanner(); }));
