@@ -102,7 +102,8 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     runtime.AddModule(
         std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
-    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(
+        queue, runtime.GetLog(), platform.CreateWebTransport(queue)));
     web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
 }
 
