@@ -45,6 +45,12 @@ class Rigidbody;
 ///   the simulation where it is, at rest: it is no longer stepped, met or found by queries,
 ///   and comes back when code places it above that limit again or changes its settings;
 /// - a dynamic body goes to sleep after the settings' sleep time under the sleeping speeds.
+///
+/// Its definitions are split by concern: PhysicsWorld.cpp (building the world, the tick),
+/// PhysicsWorldSettings.cpp (settings, gravity, the layer matrix), PhysicsWorldBodies.cpp
+/// (registration, bodies that leave the simulation), PhysicsWorldSync.cpp (bringing Bullet up
+/// to date with the components), PhysicsWorldContacts.cpp (contacts and triggers) and
+/// PhysicsWorldQueries.cpp (sweeps and overlaps).
 class PhysicsWorld final : public RuntimeModule {
   public:
     /// How far a sweep without a distance limit looks.

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -21,8 +22,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -39,18 +39,17 @@ PublisherServerStandIn::PublisherServerStandIn(std::filesystem::path folder, std
     Route(folder, country, countryCode);
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the publisher stand-in cannot listen on 127.0.0.1");
-    thread_ = std::thread([this, server = server_.get()] {
-        server->listen_after_bind();
-        listenEnded_ = true;
-    });
+    std::packaged_task<void()> listen([server = server_.get()] { server->listen_after_bind(); });
+    listening_ = listen.get_future();
+    thread_ = std::thread(std::move(listen));
 }
 
 PublisherServerStandIn::~PublisherServerStandIn() {
-    // A stop that comes before the loop has started does nothing, and the loop would then
-    // listen for ever: a scene that closes right after it opened (a quick test, a player who
-    // leaves at once) would hang on the join.
-    while (!server_->is_running() && !listenEnded_) std::this_thread::yield();
-    server_->stop();
+    // The server ignores a stop that comes before its loop has started (a busy machine may not
+    // have run the thread yet), so the stop is repeated until the loop has returned.
+    do {
+        server_->stop();
+    } while (listening_.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready);
     thread_.join();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <atomic>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,8 +25,7 @@ class PublisherServerStandIn {
 
     /// Starts serving `folder`, answering geolocation with `country` and `countryCode`. Throws
     /// std::runtime_error when no port can be had.
-    PublisherServerStandIn(std::filesystem::path folder, std::string country,
-                           std::string countryCode);
+    PublisherServerStandIn(std::filesystem::path folder, std::string country, std::string countryCode);
     ~PublisherServerStandIn();
     PublisherServerStandIn(const PublisherServerStandIn&) = delete;
     PublisherServerStandIn& operator=(const PublisherServerStandIn&) = delete;
@@ -43,8 +42,7 @@ class PublisherServerStandIn {
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;
-    // Set when the listening loop has returned; see the destructor.
-    std::atomic<bool> listenEnded_{false};
+    std::future<void> listening_;  // ready once the server's loop has returned
 };
 
 }  // namespace Sdk

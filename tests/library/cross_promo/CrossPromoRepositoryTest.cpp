@@ -29,7 +29,7 @@ void PrintTo(const SegmentCase& c, std::ostream* out) {
 
 class SegmentationTest : public ::testing::TestWithParam<SegmentCase> {};
 
-TEST_P(SegmentationTest, PicksTheCountrysTextsFallsBackToTheDefaultAndLeavesTheAppItselfOut) {
+TEST_P(SegmentationTest, PicksCountryTextsOrTheDefaultAndSkipsItself) {
     const SegmentCase& c = GetParam();
     PromoServers servers;
     servers.SetConfig(200, "OK", SegmentedConfig());

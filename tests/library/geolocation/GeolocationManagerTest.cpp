@@ -140,12 +140,16 @@ TEST(GeolocationManager, AsksOncePerRunAndGivesEveryCallerTheSameAnswer) {
     EXPECT_EQ(server.Received()[0].target, "/json/");
 }
 
-TEST(GeolocationManager, NoNetworkIsLoggedAndLeavesNotAvailable) {
+// Being offline is a plain information line, not an error; the file keeps the reason.
+TEST(GeolocationManager, NoNetworkIsOneInfoLineAndLeavesNotAvailable) {
     GeoRuntime geo("http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/json/");
     EXPECT_EQ(geo.Await(), nullptr);
     EXPECT_EQ(geo.manager->Country(), "n/a");
     EXPECT_EQ(geo.manager->CountryCode(), "n/a");
-    EXPECT_THAT(geo.LogText(), HasSubstr("Geolocation lookup failed"));
+    const std::string log = geo.LogText();
+    EXPECT_THAT(log, HasSubstr("[info] offline: country unknown"));
+    EXPECT_THAT(log, HasSubstr("Geolocation lookup failed"));
+    EXPECT_THAT(log, ::testing::Not(HasSubstr("[error]")));
 }
 
 TEST(GeolocationManager, WithoutAnAddressItAnswersNoResultAtOnceAndLogsNoError) {

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "library/profile/Currencies.h"
 #include "library/shop/ShopError.h"
+#include "tests/engine/support/PrintedCaseName.h"
 #include "tests/library/shop/ui/ShopWindowFixture.h"
 
 using namespace ShopTests;
@@ -57,6 +58,10 @@ struct GridCase {
     size_t hiddenCells;
 };
 
+void PrintTo(const GridCase& c, std::ostream* out) {
+    *out << c.goods << " goods in " << c.cells << " cells";
+}
+
 class GridTest : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridTest, FillsCellsInShowroomOrderAndHidesTheRest) {
@@ -78,7 +83,8 @@ TEST_P(GridTest, FillsCellsInShowroomOrderAndHidesTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, GridTest,
     ::testing::Values(GridCase{4, 6, {"default_skin", "lava", "comet", "crown"}, 2},
-                      GridCase{6, 4, {"default_skin", "lava", "mint", "comet"}, 0}));
+                      GridCase{6, 4, {"default_skin", "lava", "mint", "comet"}, 0}),
+    EngineTests::PrintedCaseName<GridCase>);
 
 TEST(ShopWindowView, SelectingALockedGoodPreviewsItWithoutEquipping) {
     ShownWindow shown;
@@ -203,6 +209,10 @@ struct PriceCase {
     const char* label;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* out) {
+    *out << c.id << (c.owned ? " owned" : " locked");
+}
+
 class PriceTest : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(PriceTest, OnlyLockedCoinGoodsShowTheirPrice) {
@@ -222,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, PriceTest,
                          ::testing::Values(PriceCase{"lava", false, true, "300"},
                                            PriceCase{"lava", true, false, "300"},
                                            PriceCase{"comet", false, false, "0"},
-                                           PriceCase{"crown", false, false, "5"}));
+                                           PriceCase{"crown", false, false, "5"}),
+                         EngineTests::PrintedCaseName<PriceCase>);
 
 TEST(ShopListElement, PricesRoundHalfAwayFromZeroWithoutSeparators) {
     EXPECT_EQ(ShopListElement::FormatCost(2.5f), "3");
