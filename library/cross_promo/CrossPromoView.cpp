@@ -35,6 +35,9 @@ void CrossPromoView::SetUp() {
     if (player_) {
         subscriptions_.push_back(player_->errorReceived.Subscribe(
             [this](Engine::VideoPlayer&, const std::string& message) {
+                // A video that fails while it plays (cut short, damaged further in) takes its
+                // banner down with it rather than leaving a frozen picture up.
+                Hide();
                 if (CrossPromoController* controller = Controller()) controller->OnError(message);
             }));
         subscriptions_.push_back(player_->prepareCompleted.Subscribe([this](Engine::VideoPlayer& player) {

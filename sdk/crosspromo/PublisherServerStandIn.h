@@ -1,9 +1,7 @@
 #pragma once
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -25,8 +23,7 @@ class PublisherServerStandIn {
 
     /// Starts serving `folder`, answering geolocation with `country` and `countryCode`. Throws
     /// std::runtime_error when no port can be had.
-    PublisherServerStandIn(std::filesystem::path folder, std::string country,
-                           std::string countryCode);
+    PublisherServerStandIn(std::filesystem::path folder, std::string country, std::string countryCode);
     ~PublisherServerStandIn();
     PublisherServerStandIn(const PublisherServerStandIn&) = delete;
     PublisherServerStandIn& operator=(const PublisherServerStandIn&) = delete;
@@ -40,11 +37,11 @@ class PublisherServerStandIn {
     void Route(const std::filesystem::path& folder, const std::string& country,
                const std::string& countryCode);
 
-    std::unique_ptr<httplib::Server> server_;
+    // What the stand-in leaves behind when it goes: the server and its listening thread are
+    // stopped and joined on a thread of their own, so a scene unloaded in a frame does not wait.
+    struct Listener;
+    std::shared_ptr<Listener> listener_;
     int port_ = 0;
-    std::thread thread_;
-    // Set once the server's loop has returned, so shutdown never waits for a start that failed.
-    std::atomic<bool> listenEnded_ = false;
 };
 
 }  // namespace Sdk

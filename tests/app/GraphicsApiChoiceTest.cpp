@@ -40,6 +40,7 @@ TEST(GraphicsApiChoice, TheSettingAsksForEsWithoutTheOption) {
     std::filesystem::create_directories(assets / "Settings");
     std::ofstream(assets / "Settings" / "Application.json")
         << R"({"type": "ApplicationSettings", "identifier": "a.b", "graphicsApi": "gles"})";
+    // A built-in scene: these assets hold the setting and no game of their own.
     const auto run =
         RunFrames(folder, assets.string(),
                   {"--scene", "RenderDemo", "--screenshot", (folder / "s.png").string()});

@@ -20,6 +20,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
@@ -101,8 +102,8 @@ class ShowcaseInWindow : public ::testing::Test {
         Engine::ApplicationSettings application =
             Larkspindle::ApplicationSettingsAsset::Read(resources, runtime->GetLog());
         application.dataFolder = data.Path();
-        runtime->AddModule(
-            std::make_unique<Engine::ApplicationInfo>(application, runtime->GetLog(), queue));
+        runtime->AddModule(std::make_unique<Engine::ApplicationInfo>(
+            application, runtime->GetLog(), queue, *Engine::CreatePlatform()));
         runtime->AddModule(
             std::make_unique<Engine::PreferenceStore>(data.Path(), runtime->GetLog()));
         // A test asks only this machine, as an unattended run of the launcher does.
