@@ -262,3 +262,26 @@ TEST_F(ShowcaseModules, TheBannersCallToActionReportsTheClickAndOpensTheStoreAdd
     EXPECT_THAT(TempFolder::Read(data / "larkspindle.log"),
                 testing::HasSubstr("Open address (headless, not opened): " + banner.StoreUrl));
 }
+
+TEST_F(ShowcaseModules, TheBackActionClosesTheShopAndTheRatingPopupBeforeItLeaves) {
+    const auto back = [this] {
+        game->GetRuntime().GetModule<Engine::InputSystem>().PressBack();
+        game->RunFrames(30);
+    };
+    TapOnPage("Modules/Store/Shop");
+    ASSERT_TRUE(Window().IsShown());
+    back();
+    EXPECT_FALSE(Window().IsShown());
+    ASSERT_EQ(Scene().GetName(), "Showcase");
+
+    TapOnPage("Rate Us/Level Slider", 0.98f);
+    TapOnPage("Rate Us/Ask");
+    Engine::GameObject& popup = Find("RateUsPopup");
+    ASSERT_TRUE(popup.IsActiveSelf());
+    back();
+    EXPECT_FALSE(popup.IsActiveSelf());
+    ASSERT_EQ(Scene().GetName(), "Showcase");
+
+    back();
+    EXPECT_EQ(Scene().GetName(), "Game") << "with nothing open it leaves";
+}
