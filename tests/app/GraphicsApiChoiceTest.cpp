@@ -40,8 +40,10 @@ TEST(GraphicsApiChoice, TheSettingAsksForEsWithoutTheOption) {
     std::filesystem::create_directories(assets / "Settings");
     std::ofstream(assets / "Settings" / "Application.json")
         << R"({"type": "ApplicationSettings", "identifier": "a.b", "graphicsApi": "gles"})";
+    // A folder of settings alone holds no game to start: a built-in scene draws instead.
     const auto run =
-        RunFrames(folder, assets.string(), {"--screenshot", (folder / "s.png").string()});
+        RunFrames(folder, assets.string(),
+                  {"--scene", "RenderDemo", "--screenshot", (folder / "s.png").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("OpenGL ES 3.0: OpenGL ES 3."), std::string::npos) << run.err;
 }
