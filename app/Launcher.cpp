@@ -16,17 +16,17 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
-#include "app/ScriptedTaps.h"
 #include "app/ScreenshotDirector.h"
+#include "app/ScriptedTaps.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/balance/BalanceRun.h"
+#include "app/balance/ScratchFolder.h"
 #include "app/scenes/SceneType.h"
 #include "app/settings/ApplicationSettingsAsset.h"
 #include "app/settings/PhysicsSettingsAsset.h"
 #include "app/shutdown/QuitOnSignal.h"
 #include "app/shutdown/ShutDownGame.h"
-#include "app/balance/BalanceRun.h"
-#include "app/balance/ScratchFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -34,6 +34,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
@@ -88,7 +89,8 @@ Engine::Resources& AddDesignerFiles(Engine::Runtime& runtime, const LaunchOption
 }
 
 void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder, bool windowOpen) {
+                        const std::filesystem::path& dataFolder, bool windowOpen,
+                        Engine::Platform& platform) {
     auto& queue = *runtime.FindModule<Engine::MainThreadQueue>();
     auto& resources = *runtime.FindModule<Engine::Resources>();
     Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
@@ -97,7 +99,8 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     settings.headless = options.headless || !HasDisplay() || !AllowsOutsideRequests(options, windowOpen);
     if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
     if (options.testers) settings.testersMode = true;
-    runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+    runtime.AddModule(
+        std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
     auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
     web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
@@ -237,7 +240,7 @@ int RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOption
 
 }  // namespace
 
-int Launch(const LaunchOptions& options) {
+int Launch(const LaunchOptions& options, Engine::Platform& platform) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
     // Balancing restarts levels by the hundred: unless told otherwise it keeps a player's own
@@ -250,7 +253,7 @@ int Launch(const LaunchOptions& options) {
     WindowedLoop windowed(runtime, options);
     try {
         if (!windowed.Open(AddDesignerFiles(runtime, options))) return 1;
-        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
+        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen(), platform);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
