@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "app/LaunchOptions.h"
+#include "engine/window/Window.h"
 
 namespace Engine {
 class RenderBackend;
+class Resources;
 class Runtime;
-class Window;
 }  // namespace Engine
 
 namespace Larkspindle {
@@ -18,13 +19,17 @@ namespace Larkspindle {
 /// machine, and stop after writing the picture.
 class WindowedLoop {
   public:
-    /// Opens the window unless the options ask for a headless run or there is no display
-    /// (both logged, never fatal). `runtime` outlives the loop.
+    /// `runtime` outlives the loop; no window is open until Open.
     WindowedLoop(Engine::Runtime& runtime, const LaunchOptions& options);
     ~WindowedLoop();
     WindowedLoop(const WindowedLoop&) = delete;
     WindowedLoop& operator=(const WindowedLoop&) = delete;
 
+    /// Opens the window unless the options ask for a headless run, with the graphics API that
+    /// `--gles` or else the application setting in `resources` names. Without a display or
+    /// desktop GL the run goes on headless (logged); false when OpenGL ES was asked for and
+    /// cannot be had (logged with the reason), and the run must stop.
+    bool Open(Engine::Resources& resources);
     /// Whether there is a window; false means the run is headless.
     bool IsOpen() const { return window_ != nullptr; }
     /// Adds the module that reads the window's events; add it before the UI so pointer
@@ -39,7 +44,7 @@ class WindowedLoop {
     int Run();
 
   private:
-    void OpenWindow();
+    bool OpenWindow(Engine::GraphicsApi api);
     std::unique_ptr<Engine::RenderBackend> CreateRenderBackend() const;
     int RunScreenshot(int frames);
     int RunPaced(int frames);

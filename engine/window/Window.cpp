@@ -1,10 +1,11 @@
 #include "engine/window/Window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "engine/render/gl/GlApi.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -51,7 +52,25 @@ void KeepLibrariesLoadedForLeakReports() {
 #endif
 }
 
+void RequestContext(GraphicsApi api) {
+    const bool es = api == GraphicsApi::OpenGlEs;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+}
+
+// A driver may hand out a context of another kind or an older version than asked for.
+bool ContextMatches(GraphicsApi api) {
+    const bool es = api == GraphicsApi::OpenGlEs;
+    return GlApi::CurrentContextIsEs() == es && epoxy_gl_version() >= (es ? 30 : 33);
+}
+
 }  // namespace
+
+const char* GraphicsApiName(GraphicsApi api) {
+    return api == GraphicsApi::OpenGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
+}
 
 std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
     const bool display = HasDisplay();
@@ -70,9 +89,7 @@ std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = "no display (video driver " + window->GetDriverName() + ")";
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    RequestContext(settings.api);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
@@ -86,11 +103,12 @@ std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("no ") + GraphicsApiName(settings.api) + " context: " + SDL_GetError();
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 or newer is needed";
+    if (!ContextMatches(settings.api)) {
+        error = std::string("no ") + GraphicsApiName(settings.api) + " context: the driver gave " +
+                window->GetGlDescription();
         return nullptr;
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);  // may be refused; the frame cap still holds

@@ -6,6 +6,13 @@ struct SDL_Window;
 
 namespace Engine {
 
+/// The graphics API the window's context speaks: desktop OpenGL 3.3 core, or OpenGL ES 3.0 (the
+/// API of phones and, as WebGL 2, of browsers).
+enum class GraphicsApi { OpenGl, OpenGlEs };
+
+/// The API's name as the log and error messages say it ("OpenGL 3.3 core", "OpenGL ES 3.0").
+const char* GraphicsApiName(GraphicsApi api);
+
 /// How to open the game window.
 struct WindowSettings {
     std::string title = "Larkspindle";
@@ -16,13 +23,16 @@ struct WindowSettings {
     /// Accept SDL's off-screen video driver (no display, still real GL): screenshot runs and
     /// tests use it; a normal run treats it as "no display" and plays headless instead.
     bool allowOffscreen = false;
+    GraphicsApi api = GraphicsApi::OpenGl;
 };
 
-/// An SDL2 window with a current OpenGL 3.3 core context (loaded through libepoxy). Shared
-/// by the window module and the GL renderer, which must not outlive the context.
+/// An SDL2 window with a current OpenGL 3.3 core or OpenGL ES 3.0 context (loaded through
+/// libepoxy). Shared by the window module and the GL renderer, which must not outlive the
+/// context.
 class Window {
   public:
-    /// Opens the window, or returns nullptr with the reason in `error` (no display, no GL 3.3).
+    /// Opens the window with a context of `settings.api`, or returns nullptr with the reason in
+    /// `error` (no display, no such context).
     static std::shared_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     ~Window();
     Window(const Window&) = delete;

@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -38,9 +37,11 @@ class PublisherServerStandIn {
     void Route(const std::filesystem::path& folder, const std::string& country,
                const std::string& countryCode);
 
-    std::unique_ptr<httplib::Server> server_;
+    // What the stand-in leaves behind when it goes: the server and its listening thread are
+    // stopped and joined on a thread of their own, so a scene unloaded in a frame does not wait.
+    struct Listener;
+    std::shared_ptr<Listener> listener_;
     int port_ = 0;
-    std::thread thread_;
 };
 
 }  // namespace Sdk

@@ -18,6 +18,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
@@ -99,8 +100,8 @@ class ShowcaseInWindow : public ::testing::Test {
         Engine::ApplicationSettings application =
             Larkspindle::ApplicationSettingsAsset::Read(resources, runtime->GetLog());
         application.dataFolder = data.Path();
-        runtime->AddModule(
-            std::make_unique<Engine::ApplicationInfo>(application, runtime->GetLog(), queue));
+        runtime->AddModule(std::make_unique<Engine::ApplicationInfo>(
+            application, runtime->GetLog(), queue, *Engine::CreatePlatform()));
         runtime->AddModule(
             std::make_unique<Engine::PreferenceStore>(data.Path(), runtime->GetLog()));
         // A test asks only this machine, as an unattended run of the launcher does.

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
@@ -111,8 +112,8 @@ struct PromoRuntime {
         settings.dataFolder = data;
         settings.headless = true;
         settings.identifier = OwnPackage;
-        application = &runtime.AddModule(
-            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+        application = &runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
+            settings, runtime.GetLog(), queue, *Engine::CreatePlatform()));
         web = &runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
         scheduler = &runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         random = &runtime.AddModule(std::make_unique<Engine::Random>(77));

@@ -17,7 +17,9 @@
 #include "library/rate_us/RateUsPopupView.h"
 #include "library/rate_us/RateUsService.h"
 #include "library/save/DataContainer.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "tests/engine/support/FramePump.h"
+#include "tests/engine/support/PrintedCaseName.h"
 #include "tests/engine/support/TempFolder.h"
 
 using namespace TorvaneCommon::RateUs;
@@ -46,8 +48,9 @@ class RateUsTest : public ::testing::Test {
         std::filesystem::permissions(data / "opener.sh", std::filesystem::perms::owner_all);
         Engine::ApplicationSettings settings;
         settings.dataFolder = data.Path();
-        settings.openCommand = (data / "opener.sh").string();
-        runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+        Desktop::DesktopPlatform platform({.openCommand = (data / "opener.sh").string()});
+        runtime.AddModule(
+            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
         BuildPopup();
         config->Value = 5;
         config->RateUrl = StoreUrl;
@@ -117,6 +120,10 @@ struct ThresholdCase {
     bool shown;
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* out) {
+    *out << "value " << c.value << (c.rated ? " rated" : "");
+}
+
 class ThresholdTest : public RateUsTest, public ::testing::WithParamInterface<ThresholdCase> {};
 
 TEST_P(ThresholdTest, ThePromptNeedsTheValueAtTheThresholdAndNoRatingYet) {
@@ -128,8 +135,11 @@ TEST_P(ThresholdTest, ThePromptNeedsTheValueAtTheThresholdAndNoRatingYet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ThresholdTest,
-                         ::testing::Values(ThresholdCase{5, false, true}, ThresholdCase{4, false, false},
-                                           ThresholdCase{9, false, true}, ThresholdCase{9, true, false}));
+                         ::testing::Values(ThresholdCase{5, false, true},
+                                           ThresholdCase{4, false, false},
+                                           ThresholdCase{9, false, true},
+                                           ThresholdCase{9, true, false}),
+                         EngineTests::PrintedCaseName<ThresholdCase>);
 
 TEST_F(RateUsTest, ThreeStarsCloseWithoutRecordingAndTheNextCallAsksAgain) {
     provider.value = 5;

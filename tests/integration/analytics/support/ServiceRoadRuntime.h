@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Json.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
@@ -89,8 +90,8 @@ struct ServiceRoadRuntime {
         settings.identifier = "com.quellbrook.larkspindle";
         settings.headless = true;
         settings.advertisingTrackingAllowed = trackingAllowed;
-        application = &runtime.AddModule(
-            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), *queue));
+        application = &runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
+            settings, runtime.GetLog(), *queue, *Engine::CreatePlatform()));
         web = &runtime.AddModule(std::make_unique<Engine::WebClient>(*queue, runtime.GetLog()));
         web->SetOutsideRequestsAllowed(false);
         runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
