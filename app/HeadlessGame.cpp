@@ -8,8 +8,9 @@
 #include "app/shutdown/ShutDownGame.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
-#include "engine/platform/ApplicationInfo.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
@@ -24,7 +25,12 @@ namespace Larkspindle {
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
                            const std::filesystem::path& dataFolder, std::uint64_t seed,
-                           const GameServiceOptions& services) {
+                           const GameServiceOptions& services)
+    : HeadlessGame(assets, dataFolder, seed, services, *Engine::CreatePlatform()) {}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
+                           const std::filesystem::path& dataFolder, std::uint64_t seed,
+                           const GameServiceOptions& services, Engine::Platform& platform) {
     auto& queue = runtime_.AddModule(std::make_unique<Engine::MainThreadQueue>());
     auto& resources = runtime_.AddModule(std::make_unique<Engine::Resources>(runtime_, assets));
     RegisterAllTypes(resources.GetTypeRegistry());
@@ -33,9 +39,11 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
     settings.headless = true;
     if (services.testers) settings.testersMode = true;
     runtime_.AddModule(
-        std::make_unique<Engine::ApplicationInfo>(settings, runtime_.GetLog(), queue));
+        std::make_unique<Engine::ApplicationInfo>(settings, runtime_.GetLog(), queue, platform));
     runtime_.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog()));
-    runtime_.AddModule(std::make_unique<Engine::WebClient>(queue, runtime_.GetLog()))
+    runtime_
+        .AddModule(std::make_unique<Engine::WebClient>(queue, runtime_.GetLog(),
+                                                       platform.CreateWebTransport(queue)))
         .SetOutsideRequestsAllowed(false);
     AddGameServices(runtime_, dataFolder, services);
     runtime_.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime_));

@@ -6,6 +6,10 @@
 #include "app/GameServices.h"
 #include "engine/core/Runtime.h"
 
+namespace Engine {
+class Platform;
+}
+
 namespace Larkspindle {
 
 /// The game's engine and services put together the way the launcher does, without a window
@@ -17,6 +21,10 @@ class HeadlessGame {
     /// sets how the outside services behave (the test-ad network's mode, for instance).
     HeadlessGame(const std::filesystem::path& assets, const std::filesystem::path& dataFolder,
                  std::uint64_t seed, const GameServiceOptions& services = {});
+    /// The same on the seams of `platform` (a test's fakes, say), which outlives the game.
+    HeadlessGame(const std::filesystem::path& assets, const std::filesystem::path& dataFolder,
+                 std::uint64_t seed, const GameServiceOptions& services,
+                 Engine::Platform& platform);
 
     Engine::Runtime& GetRuntime() { return runtime_; }
     /// Loads a scene by name (its file under Scenes/) and makes it active.

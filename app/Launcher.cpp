@@ -16,17 +16,17 @@
 
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
-#include "app/ScriptedTaps.h"
 #include "app/ScreenshotDirector.h"
+#include "app/ScriptedTaps.h"
 #include "app/WindowedLoop.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/balance/BalanceRun.h"
+#include "app/balance/ScratchFolder.h"
 #include "app/scenes/SceneType.h"
 #include "app/settings/ApplicationSettingsAsset.h"
 #include "app/settings/PhysicsSettingsAsset.h"
 #include "app/shutdown/QuitOnSignal.h"
 #include "app/shutdown/ShutDownGame.h"
-#include "app/balance/BalanceRun.h"
-#include "app/balance/ScratchFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
@@ -34,6 +34,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
@@ -88,7 +89,8 @@ Engine::Resources& AddDesignerFiles(Engine::Runtime& runtime, const LaunchOption
 }
 
 void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder, bool windowOpen) {
+                        const std::filesystem::path& dataFolder, bool windowOpen,
+                        Engine::Platform& platform) {
     auto& queue = *runtime.FindModule<Engine::MainThreadQueue>();
     auto& resources = *runtime.FindModule<Engine::Resources>();
     Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
@@ -97,9 +99,11 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     settings.headless = options.headless || !HasDisplay() || !AllowsOutsideRequests(options, windowOpen);
     if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
     if (options.testers) settings.testersMode = true;
-    runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+    runtime.AddModule(
+        std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
-    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(
+        queue, runtime.GetLog(), platform.CreateWebTransport(queue)));
     web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
 }
 
@@ -199,9 +203,13 @@ std::filesystem::path PrepareDataFolder(const std::string& requested, Engine::Lo
         dataFolder = resolved;
     }
     if (const std::string reason = Engine::DataFolder::CheckWritable(dataFolder); !reason.empty()) {
-        log.Error("The data folder {} cannot be written ({}): the game plays on, but progress "
-                  "cannot be saved",
-                  dataFolder.string(), reason);
+        // The one warning of the run: every record, the preferences and the log meet the same
+        // folder and only add debug lines after it.
+        Engine::DataFolder::ReportWriteFailure(
+            log, dataFolder,
+            fmt::format("The data folder {} cannot be written ({}): the game plays on, but "
+                        "progress cannot be saved",
+                        dataFolder.string(), reason));
     }
     return dataFolder;
 }
@@ -237,7 +245,7 @@ int RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOption
 
 }  // namespace
 
-int Launch(const LaunchOptions& options) {
+int Launch(const LaunchOptions& options, Engine::Platform& platform) {
     Engine::Runtime runtime;
     runtime.GetLog().SetVerbose(options.verbose);
     // Balancing restarts levels by the hundred: unless told otherwise it keeps a player's own
@@ -246,11 +254,12 @@ int Launch(const LaunchOptions& options) {
     const std::filesystem::path dataFolder = PrepareDataFolder(
         scratch.IsUsed() ? scratch.Path().string() : options.dataDir, runtime.GetLog());
     if (dataFolder.empty()) return 1;
-    runtime.GetLog().OpenFile(dataFolder);
+    // A folder that cannot be written has had its warning; the log stays on the console.
+    if (Engine::DataFolder::CheckWritable(dataFolder).empty()) runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options);
     try {
         if (!windowed.Open(AddDesignerFiles(runtime, options))) return 1;
-        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen());
+        AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen(), platform);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;

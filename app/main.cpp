@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/LaunchOptions.h"
 #include "app/Launcher.h"
 #include "app/balance/BalanceWorkers.h"
 #include "app/balance/ShardReport.h"
+#include "engine/platform/Platform.h"
 
 int main(int argc, char** argv) {
     Larkspindle::LaunchOptions options;
@@ -14,7 +16,8 @@ int main(int argc, char** argv) {
     if (Larkspindle::IsBalanceCoordinator(options)) return Larkspindle::RunBalanceWorkers(options);
     // Nothing may end the game with an abort: whatever escapes is said and ends the run.
     try {
-        return Larkspindle::Launch(options);
+        const std::unique_ptr<Engine::Platform> platform = Engine::CreatePlatform();
+        return Larkspindle::Launch(options, *platform);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "larkspindle: %s\n", error.what());
     } catch (...) {

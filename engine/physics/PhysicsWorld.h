@@ -146,6 +146,8 @@ class PhysicsWorld final : public RuntimeModule {
 
   private:
     class Dispatcher;
+    class DynamicsWorld;
+    class PairFilter;
     struct EventBuffers;
     struct QueryFilter;
     /// Two registration ids, the lower first for contact pairs, the trigger's first for
@@ -177,6 +179,14 @@ class PhysicsWorld final : public RuntimeModule {
     void CollectTriggerPairs();
     void DeliverEvents();
     void ForgetPairsOf(std::uint64_t id);
+    struct PairSide;
+    /// Whether two objects may touch by what they are (solid or trigger, static, kinematic or
+    /// dynamic, part of which body), whatever their layers.
+    static bool KindsMeet(const PairSide& first, const PairSide& second);
+    /// KindsMeet for two Bullet objects: pairs that fail it stay out of Bullet's pair cache.
+    /// What it looks at changes only when an object is added to Bullet again.
+    static bool CanEverCollide(const btCollisionObject& a, const btCollisionObject& b);
+    /// Whether two objects touch now: their kinds meet and their layers do.
     bool ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
     Collider* ResolveCollider(const btCollisionObject& object, int childIndex) const;
     /// The registration id of a Bullet object's body or collider (0 for foreign objects).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <tuple>
 #include <vector>
 
@@ -25,40 +26,46 @@ constexpr float TouchDistance = 0.001f;
 
 }  // namespace
 
-bool PhysicsWorld::ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const {
-    struct Side {
-        bool trigger = false;
-        const Rigidbody* body = nullptr;
-        bool dynamic = false;
-        std::uint32_t layers = 0;
-    };
-    const auto describe = [](const btCollisionObject& object) {
-        Side side;
+// One side of a pair as the contact rules see it.
+struct PhysicsWorld::PairSide {
+    bool trigger = false;
+    const Rigidbody* body = nullptr;
+    bool dynamic = false;
+    std::uint32_t layers = 0;
+
+    explicit PairSide(const btCollisionObject& object) {
         if (object.getUserIndex() == BodyTag) {
-            const auto* body = static_cast<const Rigidbody*>(object.getUserPointer());
-            side.body = body;
-            side.dynamic = !body->isKinematic_;
-            side.layers = body->layerBits_;
+            const auto* owner = static_cast<const Rigidbody*>(object.getUserPointer());
+            body = owner;
+            dynamic = !owner->isKinematic_;
+            layers = owner->layerBits_;
         } else if (object.getUserIndex() == ColliderTag) {
             const auto* collider = static_cast<const Collider*>(object.getUserPointer());
-            side.trigger = collider->isTrigger_;
-            side.body = collider->attachedBody_;
-            side.layers = collider->layerBits_;
+            trigger = collider->isTrigger_;
+            body = collider->attachedBody_;
+            layers = collider->layerBits_;
         }
-        return side;
-    };
-    const Side first = describe(a);
-    const Side second = describe(b);
+    }
+};
+
+bool PhysicsWorld::KindsMeet(const PairSide& first, const PairSide& second) {
     if (first.trigger && second.trigger) return false;
     if (first.body && first.body == second.body) return false;
-    if (first.trigger || second.trigger) {
-        if (!first.body && !second.body) return false;
-    } else if (!first.dynamic && !second.dynamic) {
-        return false;
-    }
-    for (int layer = 0; layer < 32; ++layer) {
-        if ((first.layers & (1u << layer)) && (layerCollisions_[layer] & second.layers))
-            return true;
+    if (first.trigger || second.trigger) return first.body || second.body;
+    return first.dynamic || second.dynamic;
+}
+
+bool PhysicsWorld::CanEverCollide(const btCollisionObject& a, const btCollisionObject& b) {
+    return KindsMeet(PairSide(a), PairSide(b));
+}
+
+bool PhysicsWorld::ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const {
+    const PairSide first(a);
+    const PairSide second(b);
+    if (!KindsMeet(first, second)) return false;
+    // Most objects are on one layer: only the layers they are on are looked up.
+    for (std::uint32_t bits = first.layers; bits != 0; bits &= bits - 1) {
+        if (layerCollisions_[std::countr_zero(bits)] & second.layers) return true;
     }
     return false;
 }

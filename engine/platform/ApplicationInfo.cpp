@@ -1,28 +1,31 @@
 #include "engine/platform/ApplicationInfo.h"
 
+#include "engine/net/WebAddress.h"
 #include "engine/platform/AdvertisingIdStore.h"
 #include "engine/platform/DeviceModel.h"
 
 namespace Engine {
 
-ApplicationInfo::ApplicationInfo(ApplicationSettings settings, Log& log, MainThreadQueue& queue)
+ApplicationInfo::ApplicationInfo(ApplicationSettings settings, Log& log, MainThreadQueue& queue,
+                                 Platform& platform)
     : settings_(std::move(settings)),
       log_(log),
       queue_(queue),
-      opener_(log, settings_.headless, settings_.openCommand),
+      opener_(platform.CreateAddressOpener(log)),
+      platformName_(platform.Name()),
       version_(LARKSPINDLE_VERSION),
       deviceModel_(DeviceModel::Read()) {}
 
-std::string_view ApplicationInfo::PlatformName() const {
-#if defined(__ANDROID__)
-    return "Android";
-#elif defined(__APPLE__)
-    return "OSX";
-#elif defined(_WIN32)
-    return "Windows";
-#else
-    return "Linux";
-#endif
+bool ApplicationInfo::OpenAddress(std::string_view address) {
+    if (!WebAddress::IsAllowed(address)) {
+        log_.Error("Refused to open \"{}\": only http and https addresses are opened", address);
+        return false;
+    }
+    if (settings_.headless) {
+        log_.Info("Open address (headless, not opened): {}", address);
+        return true;
+    }
+    return opener_->Open(address);
 }
 
 void ApplicationInfo::RequestAdvertisingIdentifier(AdvertisingIdCallback onAnswer) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/NetworkReachability.h"
+#include "engine/platform/Platform.h"
 #include "engine/threading/MainThreadQueue.h"
 
 namespace Engine {
@@ -20,8 +22,6 @@ struct ApplicationSettings {
     std::string identifier;
     /// Headless and unattended runs log addresses instead of opening them.
     bool headless = false;
-    /// Program that opens an address in the browser.
-    std::string openCommand = "xdg-open";
     /// Whether the player allows ad tracking; when false the identifier is still delivered
     /// with the flag off, and callers decide what to send.
     bool advertisingTrackingAllowed = true;
@@ -39,8 +39,10 @@ class ApplicationInfo : public RuntimeModule {
     using AdvertisingIdCallback =
         std::function<void(const std::string& id, bool trackingAllowed, const std::string& error)>;
 
-    /// `log` and `queue` must outlive this object (the Runtime owns all three).
-    ApplicationInfo(ApplicationSettings settings, Log& log, MainThreadQueue& queue);
+    /// `log` and `queue` must outlive this object (the Runtime owns all three); the device's
+    /// seams come from `platform`, which may go once this is made.
+    ApplicationInfo(ApplicationSettings settings, Log& log, MainThreadQueue& queue,
+                    Platform& platform);
 
     /// The build's version text ("0.1.0").
     const std::string& Version() const { return version_; }
@@ -49,7 +51,7 @@ class ApplicationInfo : public RuntimeModule {
     /// Whether the testing tools are offered (the testers' mode of the settings or launch).
     bool TestersMode() const { return settings_.testersMode; }
     /// Name of the platform the game runs on ("Linux").
-    std::string_view PlatformName() const;
+    std::string_view PlatformName() const { return platformName_; }
     /// Device model text, read once at start.
     const std::string& DeviceModel() const { return deviceModel_; }
     /// The persistent data folder.
@@ -70,16 +72,17 @@ class ApplicationInfo : public RuntimeModule {
     void SetLogEnabled(bool enabled);
 
     /// Opens an http or https address in the browser; anything else is refused and logged.
-    bool OpenAddress(std::string_view address) { return opener_.Open(address); }
+    bool OpenAddress(std::string_view address);
 
     /// Collects finished browser helpers.
-    void OnFrameEnd() override { opener_.ReapFinished(); }
+    void OnFrameEnd() override { opener_->ReapFinished(); }
 
   private:
     ApplicationSettings settings_;
     Log& log_;
     MainThreadQueue& queue_;
-    AddressOpener opener_;
+    std::unique_ptr<AddressOpener> opener_;
+    std::string platformName_;
     std::string version_;
     std::string deviceModel_;
     int targetFrameRate_ = -1;

@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/resources/Json.h"
 
@@ -30,27 +32,39 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 }  // namespace
 
+struct PublisherServerStandIn::Listener {
+    httplib::Server server;
+    std::thread thread;
+    std::atomic<bool> ended{false};
+
+    // A stop that comes before the listening thread has started is lost, and the listener would
+    // then serve for ever: wait for it to be listening (or to have given up) first.
+    void StopAndJoin() {
+        while (!server.is_running() && !ended) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        server.stop();
+        thread.join();
+    }
+};
+
 PublisherServerStandIn::PublisherServerStandIn(std::filesystem::path folder, std::string country,
                                                std::string countryCode)
-    : server_(std::make_unique<httplib::Server>()) {
+    : listener_(std::make_shared<Listener>()) {
     // One request per connection: a player that keeps its connection open must not hold the
     // server's shutdown for the keep-alive wait.
-    server_->set_keep_alive_max_count(1);
-    Route(folder, country, countryCode);
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    listener_->server.set_keep_alive_max_count(1);
+    port_ = listener_->server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the publisher stand-in cannot listen on 127.0.0.1");
-    std::packaged_task<void()> listen([server = server_.get()] { server->listen_after_bind(); });
-    listening_ = listen.get_future();
-    thread_ = std::thread(std::move(listen));
+    Route(folder, country, countryCode);
+    listener_->thread = std::thread([listener = listener_.get()] {
+        listener->server.listen_after_bind();
+        listener->ended = true;
+    });
 }
 
 PublisherServerStandIn::~PublisherServerStandIn() {
-    // The server ignores a stop that comes before its loop has started (a busy machine may not
-    // have run the thread yet), so the stop is repeated until the loop has returned.
-    do {
-        server_->stop();
-    } while (listening_.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready);
-    thread_.join();
+    std::thread([listener = std::move(listener_)] { listener->StopAndJoin(); }).detach();
 }
 
 std::string PublisherServerStandIn::Origin() const {
@@ -59,27 +73,30 @@ std::string PublisherServerStandIn::Origin() const {
 
 void PublisherServerStandIn::Route(const std::filesystem::path& folder, const std::string& country,
                                    const std::string& countryCode) {
-    server_->Get(ConfigPath, [this, folder](const httplib::Request&, httplib::Response& response) {
-        const std::string config = ReadFile(folder / "config.json");
-        if (config.empty()) {
-            response.status = 404;
-            return;
-        }
-        response.set_content(ReplaceAll(config, "{origin}", Origin()), "application/json");
-    });
+    httplib::Server& server = listener_->server;
+    // The handlers may outlive the stand-in by a moment: they keep copies, never `this`.
+    server.Get(ConfigPath,
+               [origin = Origin(), folder](const httplib::Request&, httplib::Response& response) {
+                   const std::string config = ReadFile(folder / "config.json");
+                   if (config.empty()) {
+                       response.status = 404;
+                       return;
+                   }
+                   response.set_content(ReplaceAll(config, "{origin}", origin), "application/json");
+               });
     // Plain names only: nothing outside the banners folder can be named.
-    server_->Get(R"(/banners/([A-Za-z0-9_-]+\.webm))",
-                 [folder](const httplib::Request& request, httplib::Response& response) {
-                     std::string video = ReadFile(folder / "banners" / request.matches[1].str());
-                     if (video.empty()) {
-                         response.status = 404;
-                         return;
-                     }
-                     response.set_content(std::move(video), "video/webm");
-                 });
+    server.Get(R"(/banners/([A-Za-z0-9_-]+\.webm))",
+               [folder](const httplib::Request& request, httplib::Response& response) {
+                   std::string video = ReadFile(folder / "banners" / request.matches[1].str());
+                   if (video.empty()) {
+                       response.status = 404;
+                       return;
+                   }
+                   response.set_content(std::move(video), "video/webm");
+               });
     const std::string answer =
         Engine::Json{{"country", country}, {"countryCode", countryCode}}.dump();
-    server_->Get(GeolocationPath, [answer](const httplib::Request&, httplib::Response& response) {
+    server.Get(GeolocationPath, [answer](const httplib::Request&, httplib::Response& response) {
         response.set_content(answer, "application/json");
     });
 }

@@ -1,9 +1,7 @@
 #pragma once
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -39,10 +37,11 @@ class PublisherServerStandIn {
     void Route(const std::filesystem::path& folder, const std::string& country,
                const std::string& countryCode);
 
-    std::unique_ptr<httplib::Server> server_;
+    // What the stand-in leaves behind when it goes: the server and its listening thread are
+    // stopped and joined on a thread of their own, so a scene unloaded in a frame does not wait.
+    struct Listener;
+    std::shared_ptr<Listener> listener_;
     int port_ = 0;
-    std::thread thread_;
-    std::future<void> listening_;  // ready once the server's loop has returned
 };
 
 }  // namespace Sdk

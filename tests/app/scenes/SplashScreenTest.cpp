@@ -6,6 +6,7 @@
 #include "app/scenes/SplashScreen.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
@@ -30,8 +31,8 @@ struct SplashWorld {
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, folder.Path()));
         Engine::ApplicationSettings settings;
         settings.dataFolder = folder.Path();
-        application = &runtime.AddModule(
-            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+        application = &runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
+            settings, runtime.GetLog(), queue, *Engine::CreatePlatform()));
         runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         runtime.AddModule(std::make_unique<Engine::TweenManager>(runtime));
         scenes = &runtime.AddModule(std::make_unique<Engine::SceneManager>(runtime));

@@ -9,6 +9,8 @@
 #include "engine/platform/AdvertisingIdStore.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/XdgAddressOpener.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/TempFolder.h"
 
@@ -27,9 +29,10 @@ class ApplicationInfoTest : public ::testing::Test {
   protected:
     ApplicationInfoTest() { runtime.GetLog().OpenFile(logs.Path()); }
 
-    ApplicationInfo& AddInfo(ApplicationSettings settings) {
-        return runtime.AddModule(
-            std::make_unique<ApplicationInfo>(std::move(settings), runtime.GetLog(), queue));
+    ApplicationInfo& AddInfo(ApplicationSettings settings, std::string openCommand = "xdg-open") {
+        Desktop::DesktopPlatform platform({.openCommand = std::move(openCommand)});
+        return runtime.AddModule(std::make_unique<ApplicationInfo>(
+            std::move(settings), runtime.GetLog(), queue, platform));
     }
     ApplicationSettings Settings(bool headless = true) {
         ApplicationSettings settings;
@@ -134,21 +137,21 @@ TEST_F(ApplicationInfoTest, TargetFrameRateAndLogSwitch) {
     EXPECT_NE(LogText().find("audible line"), std::string::npos);
 }
 
-TEST(AddressOpener, OnlyWebAddressesAreOpened) {
-    TempFolder logs;
-    {
-        Log log;
-        log.OpenFile(logs.Path());
-        AddressOpener opener(log, /*headless=*/true);
-        for (const char* refused :
-             {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "--help", ""}) {
-            EXPECT_FALSE(opener.Open(refused)) << refused;
-        }
-        EXPECT_TRUE(
-            opener.Open("https://play.google.com/store/apps/details?id=com.torvane.larkspindle"));
-        EXPECT_EQ(opener.RunningCount(), 0u) << "headless runs start nothing";
-    }  // the log flushes when it goes
-    const std::string log = TempFolder::Read(logs / "larkspindle.log");
+// Both the application (for every platform) and the desktop opener (the one that starts a
+// process) refuse what is not a web address; headless runs only log the rest.
+TEST_F(ApplicationInfoTest, OnlyWebAddressesAreOpened) {
+    auto& info = AddInfo(Settings(/*headless=*/true), "false");
+    Desktop::XdgAddressOpener opener(runtime.GetLog(), "true");
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "--help", ""}) {
+        EXPECT_FALSE(info.OpenAddress(refused)) << refused;
+        EXPECT_FALSE(opener.Open(refused)) << refused;
+    }
+    EXPECT_EQ(opener.RunningCount(), 0u);
+    EXPECT_TRUE(
+        info.OpenAddress("https://play.google.com/store/apps/details?id=com.torvane.larkspindle"));
+    runtime.GetLog().Flush();
+    const std::string log = LogText();
     EXPECT_NE(log.find("Refused to open \"file:///etc/passwd\""), std::string::npos);
     EXPECT_NE(log.find("Refused to open \"javascript:alert(1)\""), std::string::npos);
     EXPECT_NE(log.find("headless, not opened): https://play.google.com/"), std::string::npos);
@@ -164,9 +167,7 @@ TEST_F(ApplicationInfoTest, AddressGoesToTheOpenerAsOneArgumentWithoutAShell) {
                                   ".part\" && mv \"" + record.string() + ".part\" \"" +
                                   record.string() + "\"\n");
     ::chmod(script.c_str(), 0755);
-    ApplicationSettings settings = Settings(/*headless=*/false);
-    settings.openCommand = script.string();
-    auto& info = AddInfo(settings);
+    auto& info = AddInfo(Settings(/*headless=*/false), script.string());
 
     const std::string address = "https://example.com/a?q=$(touch%20" + marker.string() +
                                 ")&b=`id`;touch${IFS}" + marker.string() + "|x";
@@ -177,17 +178,14 @@ TEST_F(ApplicationInfoTest, AddressGoesToTheOpenerAsOneArgumentWithoutAShell) {
 }
 
 TEST_F(ApplicationInfoTest, MissingOpenerProgramIsLoggedAndReported) {
-    ApplicationSettings settings = Settings(/*headless=*/false);
-    settings.openCommand = (data / "no-such-program").string();
-    auto& info = AddInfo(settings);
+    auto& info = AddInfo(Settings(/*headless=*/false), (data / "no-such-program").string());
     EXPECT_FALSE(info.OpenAddress("https://example.com/"));
     EXPECT_NE(LogText().find("Cannot open \"https://example.com/\""), std::string::npos);
 }
 
-TEST(AddressOpener, FinishedOpenersAreCollected) {
-    TempFolder folder;
+TEST(XdgAddressOpener, FinishedOpenersAreCollected) {
     Log log;
-    AddressOpener opener(log, /*headless=*/false, "true");
+    Desktop::XdgAddressOpener opener(log, "true");
     ASSERT_TRUE(opener.Open("https://example.com/"));
     EXPECT_EQ(opener.RunningCount(), 1u);
     EXPECT_TRUE(EngineTests::WaitUntil([&] {

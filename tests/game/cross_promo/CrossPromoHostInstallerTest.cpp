@@ -6,6 +6,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
@@ -18,8 +19,9 @@
 #include "library/cross_promo/CrossPromoSettings.h"
 #include "library/cross_promo/RegisterCrossPromoTypes.h"
 #include "library/geolocation/GeolocationManager.h"
-#include "tests/integration/analytics/support/ServiceRoadRuntime.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/integration/analytics/support/ServiceRoadRuntime.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 // The game's own binding of the module: the shipped settings, the geolocation client and the
 // library's analytics on the project's service road, wired so that a banner view's controller
@@ -31,8 +33,9 @@ TEST(CrossPromoHostInstaller, BindsTheModuleOverTheShippedSettings) {
     Engine::ApplicationSettings settings;
     settings.dataFolder = data.Path();
     settings.headless = true;
-    runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
-    runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()))
+    runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue,
+                                                                *Engine::CreatePlatform()));
+    runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()))
         .SetOutsideRequestsAllowed(false);
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
     runtime.AddModule(std::make_unique<Engine::Random>(1));

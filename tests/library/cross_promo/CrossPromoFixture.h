@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
@@ -19,6 +20,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 namespace CrossPromoTests {
 
@@ -111,9 +113,9 @@ struct PromoRuntime {
         settings.dataFolder = data;
         settings.headless = true;
         settings.identifier = OwnPackage;
-        application = &runtime.AddModule(
-            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
-        web = &runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+        application = &runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
+            settings, runtime.GetLog(), queue, *Engine::CreatePlatform()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
         scheduler = &runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         random = &runtime.AddModule(std::make_unique<Engine::Random>(77));
         geolocation = std::make_shared<TorvaneCommon::Geolocation::GeolocationManager>(

@@ -13,6 +13,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using namespace TorvaneCommon::Geolocation;
 using EngineTests::LocalHttpServer;
@@ -27,7 +28,7 @@ struct GeoRuntime {
     explicit GeoRuntime(std::string endpoint) {
         runtime.GetLog().OpenFile(logs.Path());
         auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-        web = &runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
         runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         manager = std::make_unique<GeolocationManager>(*web, runtime, std::move(endpoint));
     }
@@ -103,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"ServerErrorWithAJsonBody", 500, "Internal Server Error",
                    R"({"country": "Errorland", "countryCode": "ER"})", false, "n/a", "n/a",
                    "Internal Server Error"},
+        AnswerCase{"RedirectWithAJsonBody", 302, "Found",
+                   R"({"country": "Redirectland", "countryCode": "RD"})", false, "n/a", "n/a",
+                   "Found"},
         AnswerCase{"HugeCountry", 200, "OK",
                    R"({"country": ")" + std::string(16u << 20, 'a') + "\"}", false, "n/a", "n/a",
                    "more than the 65536 allowed"},

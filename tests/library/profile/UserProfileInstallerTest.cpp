@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/DiContainer.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "library/common/CommonInstaller.h"
 #include "library/common/GameController.h"
@@ -31,8 +32,8 @@ class LibraryInstallers : public ::testing::Test {
         Engine::ApplicationSettings settings;
         settings.dataFolder = data.Path();
         settings.headless = true;
-        runtime.AddModule(
-            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+        runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
+            settings, runtime.GetLog(), queue, *Engine::CreatePlatform()));
     }
     std::unique_ptr<Engine::DiContainer> InstallAll() {
         auto container = std::make_unique<Engine::DiContainer>(runtime, &scene);

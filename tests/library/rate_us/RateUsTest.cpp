@@ -17,6 +17,7 @@
 #include "library/rate_us/RateUsPopupView.h"
 #include "library/rate_us/RateUsService.h"
 #include "library/save/DataContainer.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/PrintedCaseName.h"
 #include "tests/engine/support/TempFolder.h"
@@ -47,8 +48,9 @@ class RateUsTest : public ::testing::Test {
         std::filesystem::permissions(data / "opener.sh", std::filesystem::perms::owner_all);
         Engine::ApplicationSettings settings;
         settings.dataFolder = data.Path();
-        settings.openCommand = (data / "opener.sh").string();
-        runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+        Desktop::DesktopPlatform platform({.openCommand = (data / "opener.sh").string()});
+        runtime.AddModule(
+            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
         BuildPopup();
         config->Value = 5;
         config->RateUrl = StoreUrl;

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
@@ -12,6 +17,7 @@
 #include "sdk/crosspromo/PublisherServerStandIn.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using EngineTests::TempFolder;
 using Sdk::PublisherServerStandIn;
@@ -28,7 +34,7 @@ struct StandInClient {
 
     StandInClient() {
         auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-        web = &runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
     }
     Engine::WebResponse Get(const std::string& path) {
         std::optional<Engine::WebResponse> answer;
@@ -63,5 +69,35 @@ TEST(PublisherServerStandIn, NamesOutsideTheBannersAreNotServed) {
     for (const char* path : {"/banners/../config.json", "/banners/%2e%2e/config.json", "/config.json",
                              "/banners/missing.webm", "/banners/skyhop.webm.bak"}) {
         EXPECT_EQ(client.Get(path).statusCode, 404) << path;
+    }
+}
+
+namespace {
+
+bool Accepts(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
+}
+
+}  // namespace
+
+// A scene that installs the stand-in and is unloaded at once gives its listening thread no time
+// to start: the stand-in still goes without holding the frame, and stops serving soon after.
+TEST(PublisherServerStandIn, GoneBeforeItsListenerStartedItStillStopsServing) {
+    std::vector<int> ports;
+    for (int i = 0; i < 20; ++i) {
+        PublisherServerStandIn server{Sample, "United States", "US"};
+        const std::string origin = server.Origin();
+        ports.push_back(std::stoi(origin.substr(origin.rfind(':') + 1)));
+    }
+    for (const int port : ports) {
+        EXPECT_TRUE(EngineTests::WaitUntil([&] { return !Accepts(port); })) << port;
     }
 }

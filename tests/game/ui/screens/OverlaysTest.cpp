@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,7 +154,8 @@ TEST_F(OverlaysTest, TheShowcaseButtonOpensTheLibraryShowcaseScene) {
     settings.headless = true;
     auto& runtime = game->GetRuntime();
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
-        settings, runtime.GetLog(), runtime.GetModule<Engine::MainThreadQueue>()));
+        settings, runtime.GetLog(), runtime.GetModule<Engine::MainThreadQueue>(),
+        *Engine::CreatePlatform()));
     auto& debug = Find<Bowling::DebugScreen>();
     ASSERT_TRUE(debug.showcaseButton->GetGameObject().IsActiveSelf()) << "the scene exists";
     Tap(*debug.debugButton);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/AdvertisingIdStore.h"
+#include "engine/platform/Platform.h"
 #include "integration/analytics/parameters/CommonParametersProvider.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/integration/analytics/support/ServiceRoadRuntime.h"
@@ -90,7 +91,8 @@ TEST(CommonParametersProvider, AnIdentifierErrorIsLoggedAndLeavesNotAvailable) {
     EngineTests::TempFolder::Write(road.folder / "not-a-folder", "x");
     Engine::ApplicationSettings settings;
     settings.dataFolder = road.folder / "not-a-folder";
-    Engine::ApplicationInfo broken(settings, road.runtime.GetLog(), *road.queue);
+    Engine::ApplicationInfo broken(settings, road.runtime.GetLog(), *road.queue,
+                                   *Engine::CreatePlatform());
     CommonParametersProvider provider(*road.geolocation, *road.saves, broken, road.runtime);
     int announced = 0;
     auto subscription = provider.OnInitParameters.Subscribe([&] { ++announced; });

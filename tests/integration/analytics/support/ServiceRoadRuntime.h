@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Json.h"
 #include "engine/routines/CoroutineScheduler.h"
 #include "engine/threading/MainThreadQueue.h"
@@ -19,6 +20,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 namespace AnalyticsTests {
 
@@ -89,9 +91,9 @@ struct ServiceRoadRuntime {
         settings.identifier = "com.quellbrook.larkspindle";
         settings.headless = true;
         settings.advertisingTrackingAllowed = trackingAllowed;
-        application = &runtime.AddModule(
-            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), *queue));
-        web = &runtime.AddModule(std::make_unique<Engine::WebClient>(*queue, runtime.GetLog()));
+        application = &runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
+            settings, runtime.GetLog(), *queue, *Engine::CreatePlatform()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(*queue, runtime.GetLog()));
         web->SetOutsideRequestsAllowed(false);
         runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         saves = std::make_unique<TorvaneCommon::SaveSystem::DataContainer>(folder.Path(),

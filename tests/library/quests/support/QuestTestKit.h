@@ -15,6 +15,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/CoroutineScheduler.h"
@@ -145,8 +146,8 @@ class QuestScene : public ::testing::Test {
         Engine::ApplicationSettings settings;
         settings.dataFolder = data.Path();
         settings.headless = true;
-        runtime.AddModule(
-            std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue));
+        runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
+            settings, runtime.GetLog(), queue, *Engine::CreatePlatform()));
         resources = &runtime.AddModule(
             std::make_unique<Engine::Resources>(runtime, LARKSPINDLE_ASSETS_DIR));
         Engine::RegisterAnimationTypes(resources->GetTypeRegistry());

@@ -1,4 +1,4 @@
-#include "engine/platform/AddressOpener.h"
+#include "platform/desktop/XdgAddressOpener.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,19 +11,16 @@
 
 extern char** environ;
 
-namespace Engine {
+namespace Desktop {
 
-AddressOpener::AddressOpener(Log& log, bool headless, std::string command)
-    : log_(log), headless_(headless), command_(std::move(command)) {}
+XdgAddressOpener::XdgAddressOpener(Engine::Log& log, std::string command)
+    : log_(log), command_(std::move(command)) {}
 
-bool AddressOpener::Open(std::string_view address) {
-    if (!WebAddress::IsAllowed(address)) {
+bool XdgAddressOpener::Open(std::string_view address) {
+    // Checked again here because this is the one place a process is started with it.
+    if (!Engine::WebAddress::IsAllowed(address)) {
         log_.Error("Refused to open \"{}\": only http and https addresses are opened", address);
         return false;
-    }
-    if (headless_) {
-        log_.Info("Open address (headless, not opened): {}", address);
-        return true;
     }
     std::string program = command_;
     std::string argument(address);
@@ -48,7 +45,7 @@ bool AddressOpener::Open(std::string_view address) {
     return true;
 }
 
-void AddressOpener::ReapFinished() {
+void XdgAddressOpener::ReapFinished() {
     std::erase_if(children_, [](pid_t child) {
         int status = 0;
         const pid_t done = ::waitpid(child, &status, WNOHANG);
@@ -56,4 +53,4 @@ void AddressOpener::ReapFinished() {
     });
 }
 
-}  // namespace Engine
+}  // namespace Desktop
