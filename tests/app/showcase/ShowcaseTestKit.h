@@ -37,6 +37,7 @@
 #include "library/quests/time/IUtcClock.h"
 #include "tests/engine/support/TempFolder.h"
 #include "tests/library/quests/support/QuestTestKit.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 namespace ShowcaseTests {
 
@@ -107,7 +108,7 @@ class ShowcaseInWindow : public ::testing::Test {
         runtime->AddModule(
             std::make_unique<Engine::PreferenceStore>(data.Path(), runtime->GetLog()));
         // A test asks only this machine, as an unattended run of the launcher does.
-        runtime->AddModule(std::make_unique<Engine::WebClient>(queue, runtime->GetLog()))
+        runtime->AddModule(EngineTests::MakeWebClient(queue, runtime->GetLog()))
             .SetOutsideRequestsAllowed(false);
         Larkspindle::GameServiceOptions services;
         services.headless = false;
