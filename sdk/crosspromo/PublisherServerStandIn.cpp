@@ -39,6 +39,9 @@ PublisherServerStandIn::PublisherServerStandIn(std::filesystem::path folder, std
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the publisher stand-in cannot listen on 127.0.0.1");
     thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+    // A stop that comes before the listening loop has begun is lost, and the loop then waits
+    // for connections for ever: the stand-in is ready only once it listens.
+    while (!server_->is_running()) std::this_thread::yield();
 }
 
 PublisherServerStandIn::~PublisherServerStandIn() {
