@@ -6,6 +6,8 @@ namespace Engine {
 
 class AddressOpener;
 class Log;
+class MainThreadQueue;
+class WebTransport;
 
 /// Everything that differs between the machines the game runs on, handed out one seam at a
 /// time. The app asks the platform of its build for each seam once, at start, and the game only
@@ -18,6 +20,9 @@ class Platform {
     virtual std::string_view Name() const = 0;
     /// Makes the opener of web addresses; `log` outlives it.
     virtual std::unique_ptr<AddressOpener> CreateAddressOpener(Log& log) = 0;
+    /// Makes the carrier of the web client's exchanges, answering through `queue` (which
+    /// outlives it).
+    virtual std::unique_ptr<WebTransport> CreateWebTransport(MainThreadQueue& queue) = 0;
 };
 
 /// The platform this build was made for; each platform folder defines it once.

@@ -56,6 +56,12 @@ void WindowModule::ForwardPointer(const SDL_Event& event) {
         ToDrawablePixels(*sample, windowWidth_, windowHeight_, drawableWidth_, drawableHeight_));
 }
 
+bool WindowModule::IsBackKey(int scancode) {
+    // A phone's back button arrives as AC_BACK; on a desktop Escape and Backspace mean the same.
+    return scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_BACKSPACE ||
+           scancode == SDL_SCANCODE_AC_BACK;
+}
+
 void WindowModule::OnInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -64,7 +70,11 @@ void WindowModule::OnInput() {
                 runtime_.RequestQuit();
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) SaveScreenshot();
+                if (event.key.repeat != 0) break;
+                if (event.key.keysym.sym == SDLK_F12) SaveScreenshot();
+                if (IsBackKey(event.key.keysym.scancode)) {
+                    if (auto* input = runtime_.FindModule<InputSystem>()) input->PressBack();
+                }
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {

@@ -36,6 +36,8 @@ class WindowModule : public RuntimeModule {
     /// differ on high-density displays; both sizes are width x height, origin bottom-left.
     static PointerSample ToDrawablePixels(PointerSample sample, int windowWidth, int windowHeight,
                                           int drawableWidth, int drawableHeight);
+    /// Whether a key (an SDL scancode) is one of the back action's: Escape, Backspace, AC_BACK.
+    static bool IsBackKey(int scancode);
 
   private:
     void RefreshSizes();

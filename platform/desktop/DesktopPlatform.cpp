@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "platform/desktop/CurlHttpTransport.h"
 #include "platform/desktop/XdgAddressOpener.h"
 
 namespace Desktop {
@@ -12,6 +13,11 @@ std::string_view DesktopPlatform::Name() const {
 
 std::unique_ptr<Engine::AddressOpener> DesktopPlatform::CreateAddressOpener(Engine::Log& log) {
     return std::make_unique<XdgAddressOpener>(log, settings_.openCommand);
+}
+
+std::unique_ptr<Engine::WebTransport> DesktopPlatform::CreateWebTransport(
+    Engine::MainThreadQueue& queue) {
+    return std::make_unique<CurlHttpTransport>(queue);
 }
 
 }  // namespace Desktop

@@ -20,6 +20,9 @@ class DesktopPlatform : public Engine::Platform {
     std::string_view Name() const override;
     /// An xdg-open opener (or the program the settings name).
     std::unique_ptr<Engine::AddressOpener> CreateAddressOpener(Engine::Log& log) override;
+    /// A libcurl transport on a worker thread.
+    std::unique_ptr<Engine::WebTransport> CreateWebTransport(
+        Engine::MainThreadQueue& queue) override;
 
   private:
     DesktopSettings settings_;
