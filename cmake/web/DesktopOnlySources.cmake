@@ -28,16 +28,19 @@ set(LARKSPINDLE_DESKTOP_ONLY_SOURCES
   # element.
   engine/video/FfmpegLibrary.cpp
   engine/video/VideoDecoder.cpp
-  # posix_spawn of xdg-open (and STDIN_FILENO without <unistd.h>); the browser opens a tab.
-  engine/platform/AddressOpener.cpp
+  # The balancing run's worker processes (posix_spawn and pipes); a page has one process.
+  app/balance/WorkerProcesses.cpp
   # cpp-httplib's server on a thread of its own, for the local publisher server; a page cannot
   # listen on a socket.
   sdk/crosspromo/PublisherServerStandIn.cpp
   # Emscripten 3.1.6 ships libc++ 13, which lacks a few C++20 library parts the code uses:
-  # std::from_chars for floating point (ScriptedTaps), std::bit_cast (AutoPlayer) and
-  # std::ranges::find (the other three; std::find says the same there).
+  # std::from_chars for floating point (ScriptedTaps, CommandLine), std::bit_cast (AutoPlayer) and
+  # std::ranges::find, find_if and count_if (the other four; std::find, std::find_if and
+  # std::count_if say the same there).
   app/ScriptedTaps.cpp
+  app/CommandLine.cpp
   game/autoplay/AutoPlayer.cpp
+  engine/audio/SoundMixer.cpp
   library/quests/config/TriggerData.cpp
   library/quests/daily/DailyTaskDataProvider.cpp
   library/quests/notifications/ShowNotificationCommand.cpp
