@@ -20,9 +20,8 @@ set(LARKSPINDLE_DESKTOP_ONLY_SOURCES
   # The desktop's own loop: it owns the frame, paces it with a sleep (FramePacer) and includes the
   # GL back end; the browser calls one frame per animation frame instead.
   app/WindowedLoop.cpp
-  # libcurl on a worker thread; the browser's fetch takes its place. WebAddress parses addresses
-  # with libcurl's URL parser.
-  engine/net/WebClient.cpp
+  # WebAddress parses addresses with libcurl's URL parser; the web client's transport is a seam
+  # already, this is the part of the client that still needs libcurl.
   engine/net/WebAddress.cpp
   # FFmpeg's libraries, opened with dlopen; the browser decodes the banners' WebM in a video
   # element.
@@ -41,6 +40,20 @@ set(LARKSPINDLE_DESKTOP_ONLY_SOURCES
   app/CommandLine.cpp
   game/autoplay/AutoPlayer.cpp
   engine/audio/SoundMixer.cpp
+  # These include engine/input/InputSystem.h, whose one std::ranges::find (std::find there)
+  # keeps them all out.
+  engine/input/PointerScript.cpp
+  engine/ui/AddUiModules.cpp
+  engine/ui/EventSystem.cpp
+  engine/window/WindowModule.cpp
+  game/autoplay/AutoplayScreens.cpp
+  app/showcase/ShowcaseBackNavigator.cpp
+  app/showcase/RegisterShowcaseTypes.cpp
+  # The browser's platform itself waits for the browser's side of the web-request seam (a
+  # WebTransport on Emscripten's fetch); until then WebPlatform cannot be made, while its
+  # address opener is built and tested.
+  platform/web/WebPlatform.cpp
+  platform/web/CreatePlatform.cpp
   library/quests/config/TriggerData.cpp
   library/quests/daily/DailyTaskDataProvider.cpp
   library/quests/notifications/ShowNotificationCommand.cpp
