@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameFrames.h"
 #include "app/LaunchOptions.h"
 
 namespace Engine {
+class Platform;
 class RenderBackend;
 class Runtime;
 class Window;
@@ -12,15 +14,16 @@ class Window;
 
 namespace Larkspindle {
 
-/// The game in a window: opens it (or finds there is no display and leaves the run headless),
-/// hooks its events and its GL renderer into the frame, and runs frames at the target rate.
-/// Screenshot runs step fixed 1/60 s frames instead, so frame N shows the same moment on every
-/// machine, and stop after writing the picture.
+/// The game in a window: opens it through the platform (or finds there is no display and leaves
+/// the run headless), hooks its events and its GL renderer into the frame, and plans the frames:
+/// real time at the target rate; screenshot runs step fixed 1/60 s frames instead, so frame N
+/// shows the same moment on every machine, and stop after writing the picture.
 class WindowedLoop {
   public:
     /// Opens the window unless the options ask for a headless run or there is no display
-    /// (both logged, never fatal). `runtime` outlives the loop.
-    WindowedLoop(Engine::Runtime& runtime, const LaunchOptions& options);
+    /// (both logged, never fatal). `runtime` and `options` outlive the loop.
+    WindowedLoop(Engine::Runtime& runtime, const LaunchOptions& options,
+                 Engine::Platform& platform);
     ~WindowedLoop();
     WindowedLoop(const WindowedLoop&) = delete;
     WindowedLoop& operator=(const WindowedLoop&) = delete;
@@ -34,17 +37,12 @@ class WindowedLoop {
     /// Adds the render world, drawn with GL into the window or headless without one. Add it
     /// after the UI so it draws the quads the UI listed in the same frame.
     void AddRenderWorld();
-    /// Runs frames until the game quits or the frame limit is reached; returns the exit code
-    /// (1 when a requested screenshot was not written, for instance without a window).
-    int Run();
+    /// The frames a windowed run plays, as the options ask.
+    GameFrames::Plan FramePlan() const;
 
   private:
-    void OpenWindow();
+    void OpenWindow(Engine::Platform& platform);
     std::unique_ptr<Engine::RenderBackend> CreateRenderBackend() const;
-    int RunScreenshot(int frames);
-    int RunPaced(int frames);
-    int RunFixed(int frames);
-    double TargetFrameRate() const;
 
     Engine::Runtime& runtime_;
     const LaunchOptions& options_;

@@ -1,11 +1,15 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
 
 class AddressOpener;
 class Log;
+class MainLoop;
+class Window;
+struct WindowSettings;
 
 /// Everything that differs between the machines the game runs on, handed out one seam at a
 /// time. The app asks the platform of its build for each seam once, at start, and the game only
@@ -18,6 +22,12 @@ class Platform {
     virtual std::string_view Name() const = 0;
     /// Makes the opener of web addresses; `log` outlives it.
     virtual std::unique_ptr<AddressOpener> CreateAddressOpener(Log& log) = 0;
+    /// Opens the game's window with a current GL context, or nullptr with the reason in `error`
+    /// (no display, no context to be had).
+    virtual std::shared_ptr<Window> OpenWindow(const WindowSettings& settings,
+                                               std::string& error) = 0;
+    /// Makes the loop that calls the game once per frame.
+    virtual std::unique_ptr<MainLoop> CreateMainLoop() = 0;
 };
 
 /// The platform this build was made for; each platform folder defines it once.

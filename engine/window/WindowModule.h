@@ -6,14 +6,12 @@
 #include "engine/input/PointerSample.h"
 #include "engine/window/WindowLifecycle.h"
 
-union SDL_Event;
-
 namespace Engine {
 
 class Runtime;
 class Window;
 
-/// Connects the window to the frame loop: at the start of a frame it reads SDL's events
+/// Connects the window to the frame loop: at the start of a frame it reads the window's events
 /// (mouse and touch become pointer samples for the input system, closing the window asks the
 /// runtime to quit, F12 saves a screenshot, size and focus changes reach the screen and the
 /// components); at the end of the frame it shows the picture. Add it before the input system
@@ -39,7 +37,7 @@ class WindowModule : public RuntimeModule {
 
   private:
     void RefreshSizes();
-    void ForwardPointer(const SDL_Event& event);
+    void ForwardPointer(const PointerSample& sample);
     void SaveScreenshot();
 
     Runtime& runtime_;

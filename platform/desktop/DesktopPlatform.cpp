@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "platform/desktop/DesktopMainLoop.h"
+#include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/XdgAddressOpener.h"
 
 namespace Desktop {
@@ -12,6 +14,15 @@ std::string_view DesktopPlatform::Name() const {
 
 std::unique_ptr<Engine::AddressOpener> DesktopPlatform::CreateAddressOpener(Engine::Log& log) {
     return std::make_unique<XdgAddressOpener>(log, settings_.openCommand);
+}
+
+std::shared_ptr<Engine::Window> DesktopPlatform::OpenWindow(const Engine::WindowSettings& settings,
+                                                            std::string& error) {
+    return SdlWindow::Open(settings, error);
+}
+
+std::unique_ptr<Engine::MainLoop> DesktopPlatform::CreateMainLoop() {
+    return std::make_unique<DesktopMainLoop>();
 }
 
 }  // namespace Desktop

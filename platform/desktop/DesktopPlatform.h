@@ -20,6 +20,11 @@ class DesktopPlatform : public Engine::Platform {
     std::string_view Name() const override;
     /// An xdg-open opener (or the program the settings name).
     std::unique_ptr<Engine::AddressOpener> CreateAddressOpener(Engine::Log& log) override;
+    /// An SDL2 window with an OpenGL context.
+    std::shared_ptr<Engine::Window> OpenWindow(const Engine::WindowSettings& settings,
+                                               std::string& error) override;
+    /// A loop of its own on the calling thread, paced by sleeping between frames.
+    std::unique_ptr<Engine::MainLoop> CreateMainLoop() override;
 
   private:
     DesktopSettings settings_;

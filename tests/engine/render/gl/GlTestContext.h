@@ -10,6 +10,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/window/Window.h"
+#include "platform/desktop/SdlWindow.h"
 
 namespace Engine::Testing {
 
@@ -25,7 +26,7 @@ class GlFixture : public ::testing::Test {
         settings.vsync = false;
         settings.allowOffscreen = true;
         std::string error;
-        window = Window::Open(settings, error);
+        window = Desktop::SdlWindow::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no OpenGL 3.3 core context: " << error;
         runtime = std::make_unique<Runtime>();
         runtime->GetScreen().width = width;

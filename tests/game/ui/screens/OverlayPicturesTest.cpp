@@ -9,6 +9,7 @@
 #include "engine/window/Window.h"
 #include "game/ui/screens/DebugScreen.h"
 #include "game/ui/screens/MenuScreen.h"
+#include "platform/desktop/SdlWindow.h"
 #include "tests/game/ui/support/SceneFixture.h"
 
 using Bowling::LevelState;
@@ -30,7 +31,7 @@ class OverlayPicturesTest : public GameTests::SceneFixture {
         settings.vsync = false;
         settings.allowOffscreen = true;
         std::string error;
-        window = Engine::Window::Open(settings, error);
+        window = Desktop::SdlWindow::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no OpenGL 3.3 core context: " << error;
         Load(0, ads);
         auto& world = game->GetRuntime().GetModule<Engine::RenderWorld>();

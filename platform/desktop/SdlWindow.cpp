@@ -1,4 +1,4 @@
-#include "engine/window/Window.h"
+#include "platform/desktop/SdlWindow.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/input/SdlPointerTranslator.h"
+#include "engine/window/WindowEvent.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
 #endif
 
-namespace Engine {
+namespace Desktop {
 
 namespace {
 bool IsOffscreenDriver(const char* driver) {
@@ -53,7 +56,8 @@ void KeepLibrariesLoadedForLeakReports() {
 
 }  // namespace
 
-std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+std::shared_ptr<SdlWindow> SdlWindow::Open(const Engine::WindowSettings& settings,
+                                           std::string& error) {
     const bool display = HasDisplay();
     if (!display && !settings.allowOffscreen) {
         error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
@@ -65,11 +69,12 @@ std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("no video: ") + SDL_GetError();
         return nullptr;
     }
-    std::shared_ptr<Window> window(new Window());  // from here on the destructor cleans up
+    std::shared_ptr<SdlWindow> window(new SdlWindow());  // from here on the destructor cleans up
     if (!settings.allowOffscreen && IsOffscreenDriver(SDL_GetCurrentVideoDriver())) {
         error = "no display (video driver " + window->GetDriverName() + ")";
         return nullptr;
     }
+    // The context's attributes must be set before the window is made.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -84,47 +89,104 @@ std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    window->context_ = SDL_GL_CreateContext(window->window_);
-    if (!window->context_) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr;
-    }
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 or newer is needed";
-        return nullptr;
-    }
+    if (!window->CreateGlContext(error)) return nullptr;
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);  // may be refused; the frame cap still holds
     KeepLibrariesLoadedForLeakReports();
     return window;
 }
 
-Window::~Window() {
+bool SdlWindow::CreateGlContext(std::string& error) {
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return false;
+    }
+    if (epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 or newer is needed";
+        return false;
+    }
+    return true;
+}
+
+SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::GetSize(int& width, int& height) const {
+void SdlWindow::GetSize(int& width, int& height) const {
     SDL_GetWindowSize(window_, &width, &height);
 }
 
-void Window::GetDrawableSize(int& width, int& height) const {
+void SdlWindow::GetDrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-void Window::SwapBuffers() {
+void SdlWindow::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
 }
 
-std::string Window::GetDriverName() const {
+bool SdlWindow::PollEvent(Engine::WindowEvent& event) {
+    SDL_Event sdl;
+    while (SDL_PollEvent(&sdl)) {
+        if (Translate(sdl, event)) return true;
+    }
+    return false;
+}
+
+bool SdlWindow::Translate(const SDL_Event& sdl, Engine::WindowEvent& event) const {
+    using Kind = Engine::WindowEvent::Kind;
+    using Lifecycle = Engine::WindowLifecycle::WindowEvent;
+    const auto lifecycle = [&](Lifecycle change) {
+        event.kind = Kind::Lifecycle;
+        event.lifecycle = change;
+        return true;
+    };
+    switch (sdl.type) {
+        case SDL_QUIT:
+            event.kind = Kind::Quit;
+            return true;
+        case SDL_KEYDOWN:
+            event.kind = Kind::ScreenshotKey;
+            return sdl.key.keysym.sym == SDLK_F12 && sdl.key.repeat == 0;
+        case SDL_WINDOWEVENT:
+            switch (sdl.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    event.kind = Kind::Resized;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return lifecycle(Lifecycle::FocusGained);
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return lifecycle(Lifecycle::FocusLost);
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    return lifecycle(Lifecycle::Minimized);
+                case SDL_WINDOWEVENT_RESTORED:
+                    return lifecycle(Lifecycle::Restored);
+                default:
+                    return false;
+            }
+        default: {
+            int width = 1;
+            int height = 1;
+            GetSize(width, height);
+            const auto sample = Engine::SdlPointerTranslator::Translate(sdl, width, height);
+            if (!sample) return false;
+            event.kind = Kind::Pointer;
+            event.pointer = *sample;
+            return true;
+        }
+    }
+}
+
+std::string SdlWindow::GetDriverName() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver ? driver : "none";
 }
 
-std::string Window::GetGlDescription() const {
+std::string SdlWindow::GetGlDescription() const {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
 }
 
-}  // namespace Engine
+}  // namespace Desktop
