@@ -276,7 +276,8 @@ int Launch(const LaunchOptions& options, Engine::Platform& platform) {
     const bool audible = windowed.IsOpen() && !options.mute && options.screenshotFile.empty() &&
                          options.screenshotsDir.empty();
     runtime.AddModule(std::make_unique<Engine::AudioSystem>(
-        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds", audible));
+        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds",
+        audible ? &platform : nullptr));
     if (!options.screenshotsDir.empty()) {
         if (windowed.IsOpen()) {
             runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));

@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
 #include <string>
+
 #include <string_view>
+#include "engine/audio/AudioOutput.h"
 
 namespace Engine {
 
 class AddressOpener;
+class DeviceFacts;
 class Log;
 class MainLoop;
 class Window;
@@ -28,6 +31,12 @@ class Platform {
                                                std::string& error) = 0;
     /// Makes the loop that calls the game once per frame.
     virtual std::unique_ptr<MainLoop> CreateMainLoop() = 0;
+    /// Opens the sound output at `sampleRate`, filled by `fill`; nullptr (said in `log`) when
+    /// there is nothing to play sound on.
+    virtual std::unique_ptr<AudioOutput> OpenAudioOutput(int sampleRate, AudioOutput::Fill fill,
+                                                         Log& log) = 0;
+    /// Makes the reader of the device's model, network and advertising identifier.
+    virtual std::unique_ptr<DeviceFacts> CreateDeviceFacts() = 0;
 };
 
 /// The platform this build was made for; each platform folder defines it once.

@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include "platform/desktop/DesktopMainLoop.h"
+#include "platform/desktop/LinuxDeviceFacts.h"
+#include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/XdgAddressOpener.h"
 
@@ -23,6 +25,15 @@ std::shared_ptr<Engine::Window> DesktopPlatform::OpenWindow(const Engine::Window
 
 std::unique_ptr<Engine::MainLoop> DesktopPlatform::CreateMainLoop() {
     return std::make_unique<DesktopMainLoop>();
+}
+
+std::unique_ptr<Engine::AudioOutput> DesktopPlatform::OpenAudioOutput(
+    int sampleRate, Engine::AudioOutput::Fill fill, Engine::Log& log) {
+    return SdlAudioOutput::Open(sampleRate, std::move(fill), log);
+}
+
+std::unique_ptr<Engine::DeviceFacts> DesktopPlatform::CreateDeviceFacts() {
+    return std::make_unique<LinuxDeviceFacts>();
 }
 
 }  // namespace Desktop

@@ -25,6 +25,12 @@ class DesktopPlatform : public Engine::Platform {
                                                std::string& error) override;
     /// A loop of its own on the calling thread, paced by sleeping between frames.
     std::unique_ptr<Engine::MainLoop> CreateMainLoop() override;
+    /// SDL2's audio device.
+    std::unique_ptr<Engine::AudioOutput> OpenAudioOutput(int sampleRate,
+                                                         Engine::AudioOutput::Fill fill,
+                                                         Engine::Log& log) override;
+    /// DMI, the network interfaces and a file in the data folder.
+    std::unique_ptr<Engine::DeviceFacts> CreateDeviceFacts() override;
 
   private:
     DesktopSettings settings_;

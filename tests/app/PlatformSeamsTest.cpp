@@ -64,7 +64,8 @@ TEST(PlatformSeams, RunOneFrameFromATestLoopPlaysTheGameTheDesktopLoopPlays) {
 }
 
 // Everything the player does reaches the game through the window seam: a drag played by a fake
-// window throws the ball, its close button ends the run, and every frame is shown through it.
+// window throws the ball, its close button ends the run, and every frame is shown through it;
+// the game is heard through the platform's sound output.
 TEST(PlatformSeams, AFakeWindowsDragThrowsAndItsCloseEndsTheRun) {
     TempFolder folder;
     FakePlatform platform;
@@ -81,18 +82,20 @@ TEST(PlatformSeams, AFakeWindowsDragThrowsAndItsCloseEndsTheRun) {
     int shots = 0;
     const Engine::Subscription counting = Bowling::ShootSystem::OnShot.Subscribe([&] { ++shots; });
 
-    const Larkspindle::LaunchOptions options = Options(
-        {"--frames", "2000", "--seed", "5", "--mute", "--data-dir", folder.Path().string()});
+    const Larkspindle::LaunchOptions options =
+        Options({"--frames", "2000", "--seed", "5", "--data-dir", folder.Path().string()});
     EXPECT_EQ(Larkspindle::Launch(options, platform), 0);
 
     EXPECT_EQ(shots, 1) << "the drag is one throw";
     EXPECT_EQ(platform.loop.calls, CloseAt + 1) << "the close ends the run after its frame";
     EXPECT_EQ(window.framesShown, CloseAt + 1);
+    EXPECT_FALSE(platform.clipsRead.empty()) << "the throw is heard";
 }
 
-// Addresses reach the platform's opener only once the application has checked them, and a
-// headless run reaches it not at all.
-TEST(PlatformSeams, OnlyCheckedAddressesOfAWindowedRunReachTheOpener) {
+// What the game learns of the device and the addresses it opens go through the platform's seams;
+// addresses reach the opener only once the application has checked them, and only in a run
+// with a window.
+TEST(PlatformSeams, DeviceFactsAndCheckedAddressesGoThroughThePlatform) {
     TempFolder data;
     for (const bool headless : {false, true}) {
         Engine::Runtime runtime;
@@ -103,6 +106,14 @@ TEST(PlatformSeams, OnlyCheckedAddressesOfAWindowedRunReachTheOpener) {
         settings.headless = headless;
         Engine::ApplicationInfo info(settings, runtime.GetLog(), queue, platform);
         EXPECT_EQ(info.PlatformName(), "FakeOS");
+        EXPECT_EQ(info.DeviceModel(), "Fake Phone 3");
+        EXPECT_EQ(info.InternetReachability(),
+                  Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+        std::string id;
+        info.RequestAdvertisingIdentifier(
+            [&](const std::string& answer, bool, const std::string&) { id = answer; });
+        runtime.RunFrame(1.0 / 60.0);
+        EXPECT_EQ(id, AppTests::FakeDeviceFacts::Id);
         EXPECT_FALSE(info.OpenAddress("file:///etc/passwd"));
         EXPECT_TRUE(info.OpenAddress("https://example.com/store"));
         EXPECT_EQ(platform.opened, headless ? std::vector<std::string>{}

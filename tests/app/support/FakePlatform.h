@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/MainLoop.h"
 #include "engine/platform/AddressOpener.h"
+#include "engine/platform/DeviceFacts.h"
 #include "engine/platform/Platform.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowEvent.h"
@@ -80,6 +82,35 @@ class FakeAddressOpener : public Engine::AddressOpener {
     std::vector<std::string>& opened_;
 };
 
+/// Sound that goes nowhere: every clip reads as a short tone, and the clips asked for are kept.
+class FakeAudioOutput : public Engine::AudioOutput {
+  public:
+    explicit FakeAudioOutput(std::vector<std::string>& clipsRead) : clipsRead_(clipsRead) {}
+    void WhileHeld(const std::function<void()>& change) override { change(); }
+    bool ReadClip(const std::filesystem::path& path, std::vector<std::int16_t>& samples,
+                  std::string&) override {
+        clipsRead_.push_back(path.stem().string());
+        samples.assign(64, 1000);
+        return true;
+    }
+
+  private:
+    std::vector<std::string>& clipsRead_;
+};
+
+/// A phone on a carrier's network with a fixed advertising identifier.
+class FakeDeviceFacts : public Engine::DeviceFacts {
+  public:
+    static constexpr const char* Id = "00000000-0000-4000-8000-00000000000f";
+    std::string Model() const override { return "Fake Phone 3"; }
+    Engine::NetworkReachability Reachability() const override {
+        return Engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+    }
+    Engine::AdvertisingIdStore::Result AdvertisingId(const std::filesystem::path&) override {
+        return {Id, ""};
+    }
+};
+
 /// A platform made of fakes, for runs of the real game that touch nothing of the machine's
 /// beyond the data folder. What the game did through each seam is kept here.
 class FakePlatform : public Engine::Platform {
@@ -96,11 +127,22 @@ class FakePlatform : public Engine::Platform {
     std::unique_ptr<Engine::MainLoop> CreateMainLoop() override {
         return std::make_unique<ForwardingLoop>(loop);
     }
+    std::unique_ptr<Engine::AudioOutput> OpenAudioOutput(int, Engine::AudioOutput::Fill fill,
+                                                         Engine::Log&) override {
+        audioFill = std::move(fill);
+        return std::make_unique<FakeAudioOutput>(clipsRead);
+    }
+    std::unique_ptr<Engine::DeviceFacts> CreateDeviceFacts() override {
+        return std::make_unique<FakeDeviceFacts>();
+    }
 
     /// The window the game gets, or none (a headless run) when reset.
     std::shared_ptr<FakeWindow> window = std::make_shared<FakeWindow>();
     FakeMainLoop loop;
     std::vector<std::string> opened;
+    std::vector<std::string> clipsRead;
+    /// What the game gave the sound output to fill it with (call it only while the game lives).
+    Engine::AudioOutput::Fill audioFill;
 
   private:
     // The game owns the loop it is given; the test keeps the one that counts.
