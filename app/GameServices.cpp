@@ -37,7 +37,10 @@
 #include "integration/analytics/service/AnalyticsInstaller.h"
 #include "integration/core/RegisterCoreTypes.h"
 #include "integration/remote_config/RegisterRemoteConfigTypes.h"
+#include "integration/remote_config/RemoteConfig.h"
 #include "integration/remote_config/RemoteConfigInstaller.h"
+#include "integration/remote_config/RemoteOptionsMonitor.h"
+#include "integration/remote_config/RemoteSettingsHandler.h"
 #include "library/common/CommonInstaller.h"
 #include "library/common/RegisterCommonTypes.h"
 #include "library/cross_promo/RegisterCrossPromoTypes.h"
@@ -69,7 +72,9 @@ constexpr const char* RemoteSettingsCacheFile = "remote_settings.json";
 /// static pointer outlives it.
 class HapticsHookup final : public Engine::RuntimeModule {
   public:
-    explicit HapticsHookup(Sdk::HapticsDevice& device) { Bowling::TapticBroker::SetDevice(&device); }
+    explicit HapticsHookup(Sdk::HapticsDevice& device) {
+        Bowling::TapticBroker::SetDevice(&device);
+    }
     ~HapticsHookup() override { Bowling::TapticBroker::SetDevice(nullptr); }
 };
 
@@ -98,6 +103,9 @@ void AddRemoteSettings(Engine::Runtime& runtime, const std::filesystem::path& da
     remote.refreshSeconds = config->refreshSeconds;
     remote.timeoutSeconds = config->timeoutSeconds;
     remote.cacheFile = dataFolder / RemoteSettingsCacheFile;
+    remote.rules = Integration::RemoteConfig::RemoteSettingsHandler::Rules();
+    remote.rules.merge(Integration::RemoteConfig::RemoteOptionsMonitor<
+                       Integration::RemoteConfig::RemoteConfig>::Rules());
     runtime.AddModule(std::make_unique<Engine::RemoteSettings>(
         runtime, std::move(remote), runtime.FindModule<Engine::WebClient>()));
 }
@@ -131,8 +139,8 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
 void AddGameServices(Engine::Runtime& runtime, const std::filesystem::path& dataFolder,
                      const GameServiceOptions& options) {
     runtime.AddModule(std::make_unique<Sdk::AppMetricaSdk>(dataFolder));
-    runtime.AddModule(
-        std::make_unique<Sdk::FacebookSdk>(dataFolder, runtime.GetTime(), FacebookInitDelaySeconds));
+    runtime.AddModule(std::make_unique<Sdk::FacebookSdk>(dataFolder, runtime.GetTime(),
+                                                         FacebookInitDelaySeconds));
     runtime.AddModule(std::make_unique<Sdk::AppsFlyerSdk>(dataFolder));
     runtime.AddModule(std::make_unique<Sdk::FirebaseSdk>(dataFolder));
     AddTestAdNetwork(runtime, options);

@@ -22,6 +22,8 @@ struct GameServiceOptions {
     /// Remote settings document (an address or a file); empty: the address in the settings,
     /// which only a run with a window fetches (a headless run asks no outside host by itself).
     std::string remoteSettings;
+    /// Testers' mode whatever the application settings say (tests of the testers' tools).
+    bool testers = false;
 };
 
 /// Adds the stand-ins for the outside SDKs the game talks to (analytics, attribution, ad

@@ -37,6 +37,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
     Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime_.GetLog());
     settings.dataFolder = dataFolder;
     settings.headless = true;
+    if (services.testers) settings.testersMode = true;
     runtime_.AddModule(
         std::make_unique<Engine::ApplicationInfo>(settings, runtime_.GetLog(), queue, platform));
     runtime_.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog()));

@@ -25,14 +25,22 @@ struct LaunchOptions {
     std::string remoteSettings;  // remote settings document: a file or an address
     std::string windowEvents;    // window events played in at set frames ("300:focus-lost,...")
     bool verbose = false;
+    bool gles = false;             // draw with OpenGL ES 3.0 whatever the application setting says
     std::string quality = "auto";  // render quality: auto (from the renderer), low or high
     std::string frameStatsFile;  // windowed: per-frame timings written here at the end
     bool online = false;  // unattended and frame-limited runs make outside requests only with this
     bool noAdTracking = false;  // the player refuses ad tracking, whatever the settings say
     bool mute = false;  // no sound even where there is an audio device
+    bool testers = false;  // testers' mode: the debug panel's button shows
     std::string screenshotsDir;  // windowed autoplay: a PNG per overlay change and caption
     bool balance = false;  // throw the autoplay at every stage template and report per stage
     int balanceThrows = 20;  // balancing: throws per stage template
+    int balanceJobs = 1;     // balancing: stage templates played at once, a process each
+    int balanceShard = 0;    // balancing: which share of the stage templates to play, from 1
+    int balanceShards = 0;   // balancing: how many shares the stage templates split into; 0: none
+    std::vector<std::string> balanceMerge;  // shard reports to merge into one balancing report
+    std::string balanceStage;  // a balancing worker: the one stage template it plays
+    bool balanceList = false;  // a balancing worker: writes the stage templates to the report
     // Where the country lookup asks instead of the setting's address. Headless runs ask only
     // when it is given, so that tests and benchmarks never reach an outside host.
     std::string geolocationUrl;

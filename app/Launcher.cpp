@@ -1,11 +1,18 @@
 #include "app/Launcher.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/GameFrames.h"
 #include "app/GameServices.h"
@@ -73,19 +80,26 @@ bool AllowsOutsideRequests(const LaunchOptions& options, bool windowOpen) {
 
 // The queue goes first: modules are destroyed in reverse order, and the web client must be
 // gone before the queue it posts to. The designer files come next, for the application's
-// settings.
-void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
-                        const std::filesystem::path& dataFolder, bool windowOpen,
-                        Engine::Platform& platform) {
-    auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
+// settings and the window's graphics API.
+Engine::Resources& AddDesignerFiles(Engine::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
     auto& resources =
         runtime.AddModule(std::make_unique<Engine::Resources>(runtime, options.assetsDir));
     RegisterAllTypes(resources.GetTypeRegistry());
+    return resources;
+}
+
+void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
+                        const std::filesystem::path& dataFolder, bool windowOpen,
+                        Engine::Platform& platform) {
+    auto& queue = *runtime.FindModule<Engine::MainThreadQueue>();
+    auto& resources = *runtime.FindModule<Engine::Resources>();
     Engine::ApplicationSettings settings = ApplicationSettingsAsset::Read(resources, runtime.GetLog());
     settings.dataFolder = dataFolder;
     // An unattended run logs the addresses it would open: a browser would ask outside hosts.
     settings.headless = options.headless || !HasDisplay() || !AllowsOutsideRequests(options, windowOpen);
     if (options.noAdTracking) settings.advertisingTrackingAllowed = false;
+    if (options.testers) settings.testersMode = true;
     runtime.AddModule(
         std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
@@ -130,16 +144,29 @@ Engine::Subscription WhenGameSceneLoads(Engine::SceneManager& scenes, std::funct
         });
 }
 
-// Without --scene the game opens the first scene of the build list.
-void StartFirstScene(Engine::Runtime& runtime, Engine::SceneManager& scenes, const LaunchOptions& options) {
-    std::string name = options.sceneName;
-    if (name.empty()) name = scenes.GetBuildList().empty() ? "Game" : scenes.GetBuildList().front();
-    if (scenes.CanLoad(name)) {
-        scenes.LoadScene(name);
+// Without --scene the game opens the first scene of the build list, and its start-up chain ends
+// in the game scene. A folder that lacks either holds no game: starting it anyway would only
+// show an empty window.
+void StartFirstScene(Engine::SceneManager& scenes, const LaunchOptions& options) {
+    if (!options.sceneName.empty()) {
+        scenes.LoadScene(options.sceneName);
         return;
     }
-    runtime.GetLog().Info("no scene file or built-in scene called '{}': starting an empty scene", name);
-    runtime.CreateScene(name, 0);
+    const std::string game(Core::Scenes::SceneName(Core::Scenes::SceneType::Game));
+    const std::string first = scenes.GetBuildList().empty() ? game : scenes.GetBuildList().front();
+    std::vector<std::string> missing;
+    for (const std::string& name : {first, game}) {
+        const std::string file = "Scenes/" + name + ".json";
+        if (!scenes.CanLoad(name) &&
+            std::find(missing.begin(), missing.end(), file) == missing.end())
+            missing.push_back(file);
+    }
+    if (!missing.empty()) {
+        throw std::runtime_error(
+            fmt::format("the assets folder '{}' holds no game to start: {} missing",
+                        options.assetsDir, fmt::join(missing, " and ")));
+    }
+    scenes.LoadScene(first);
 }
 
 // Headless runs step fixed frames as fast as the machine allows, up to a budget that lets the
@@ -250,6 +277,7 @@ int Launch(const LaunchOptions& options, Engine::Platform& platform) {
     runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options, platform);
     try {
+        if (!windowed.Open(AddDesignerFiles(runtime, options))) return 1;
         AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen(), platform);
     } catch (const std::exception& error) {
         runtime.GetLog().Error("cannot start: {}", error.what());
@@ -294,7 +322,7 @@ int Launch(const LaunchOptions& options, Engine::Platform& platform) {
         playerStart = WhenGameSceneLoads(scenes, [&] { StartAutoplay(runtime, options); });
     }
     try {
-        StartFirstScene(runtime, scenes, options);
+        StartFirstScene(scenes, options);
         std::vector<ScriptedTap> taps;
         for (const std::string& text : options.taps) taps.push_back(*ScriptedTap::Parse(text));
         ScheduleTaps(runtime, std::move(taps), options.windowHeight);

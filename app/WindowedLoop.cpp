@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/autoplay/AutoplaySession.h"
+#include "app/settings/ApplicationSettingsAsset.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderWorld.h"
@@ -14,26 +15,39 @@ namespace Larkspindle {
 
 WindowedLoop::WindowedLoop(Engine::Runtime& runtime, const LaunchOptions& options,
                            Engine::Platform& platform)
-    : runtime_(runtime), options_(options) {
-    if (!options_.headless) OpenWindow(platform);
-}
+    : runtime_(runtime), options_(options), platform_(platform) {}
 
 WindowedLoop::~WindowedLoop() = default;
 
-void WindowedLoop::OpenWindow(Engine::Platform& platform) {
+bool WindowedLoop::Open(Engine::Resources& resources) {
+    if (options_.headless) return true;
+    return OpenWindow(options_.gles ? Engine::GraphicsApi::OpenGlEs
+                                    : ApplicationSettingsAsset::ReadGraphicsApi(resources));
+}
+
+bool WindowedLoop::OpenWindow(Engine::GraphicsApi api) {
     Engine::WindowSettings settings;
     settings.width = options_.windowWidth;
     settings.height = options_.windowHeight;
+    settings.api = api;
     // A screenshot needs real GL but no screen, so it accepts SDL's off-screen driver.
     settings.allowOffscreen = !options_.screenshotFile.empty();
     std::string error;
-    window_ = platform.OpenWindow(settings, error);
+    window_ = platform_.OpenWindow(settings, error);
+    if (!window_ && api == Engine::GraphicsApi::OpenGlEs) {
+        // ES is asked for on purpose (to see the phone's picture): drawing anything else, or
+        // nothing, would hide that it is not there.
+        runtime_.GetLog().Error("cannot draw with {}: {}", Engine::GraphicsApiName(api), error);
+        return false;
+    }
     if (!window_) {
         runtime_.GetLog().Info("no window ({}), running headless", error);
-        return;
+        return true;
     }
-    runtime_.GetLog().Info("window {}x{} on {}, {}", options_.windowWidth, options_.windowHeight,
-                           window_->GetDriverName(), window_->GetGlDescription());
+    runtime_.GetLog().Info("window {}x{} on {}, {}: {}", options_.windowWidth,
+                           options_.windowHeight, window_->GetDriverName(),
+                           Engine::GraphicsApiName(api), window_->GetGlDescription());
+    return true;
 }
 
 void WindowedLoop::AddWindowModule(const std::filesystem::path& screenshotFolder) {

@@ -4,12 +4,13 @@
 
 #include "app/GameFrames.h"
 #include "app/LaunchOptions.h"
+#include "engine/window/Window.h"
 
 namespace Engine {
 class Platform;
 class RenderBackend;
+class Resources;
 class Runtime;
-class Window;
 }  // namespace Engine
 
 namespace Larkspindle {
@@ -20,14 +21,18 @@ namespace Larkspindle {
 /// shows the same moment on every machine, and stop after writing the picture.
 class WindowedLoop {
   public:
-    /// Opens the window unless the options ask for a headless run or there is no display
-    /// (both logged, never fatal). `runtime` and `options` outlive the loop.
+    /// `runtime`, `options` and `platform` outlive the loop; no window is open until Open.
     WindowedLoop(Engine::Runtime& runtime, const LaunchOptions& options,
                  Engine::Platform& platform);
     ~WindowedLoop();
     WindowedLoop(const WindowedLoop&) = delete;
     WindowedLoop& operator=(const WindowedLoop&) = delete;
 
+    /// Opens the window unless the options ask for a headless run, with the graphics API that
+    /// `--gles` or else the application setting in `resources` names. Without a display or
+    /// desktop GL the run goes on headless (logged); false when OpenGL ES was asked for and
+    /// cannot be had (logged with the reason), and the run must stop.
+    bool Open(Engine::Resources& resources);
     /// Whether there is a window; false means the run is headless.
     bool IsOpen() const { return window_ != nullptr; }
     /// Adds the module that reads the window's events; add it before the UI so pointer
@@ -41,11 +46,12 @@ class WindowedLoop {
     GameFrames::Plan FramePlan() const;
 
   private:
-    void OpenWindow(Engine::Platform& platform);
+    bool OpenWindow(Engine::GraphicsApi api);
     std::unique_ptr<Engine::RenderBackend> CreateRenderBackend() const;
 
     Engine::Runtime& runtime_;
     const LaunchOptions& options_;
+    Engine::Platform& platform_;
     std::shared_ptr<Engine::Window> window_;
 };
 

@@ -4,9 +4,10 @@
 // own Bullet world the moment the throw starts (the ball's radius, the pins' shapes, masses
 // and damping, pins kinematic until struck), stepped for the same ticks, the ball moved where
 // the game moved it, each pin set loose in the tick the game set it loose, with the speed the
-// game's blow gave it. Repetitions alternate game and bare world; the figures are medians.
-// Prints: the game's throw time over the bare world's, and the game's time over the time its
-// own Bullet steps took. Usage: bench_GameThrowBench [repetitions].
+// game's blow gave it, each still kinematic pin left asleep as the game leaves it. Repetitions
+// alternate game and bare world; the figures are medians. Prints, with its goal: the game's
+// throw time over the time its own Bullet steps took; then the game's time over the bare
+// world's. Usage: bench_GameThrowBench [repetitions].
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -28,9 +29,11 @@
 namespace {
 
 constexpr float TickSeconds = 0.02f;
-constexpr double Goal = 1.3;
+constexpr double Goal = 1.15;  // the game over its own Bullet steps
 
-double Now() { return BenchSupport::SteadySeconds(); }
+double Now() {
+    return BenchSupport::SteadySeconds();
+}
 
 /// The game's body at one tick: where it is, and whether the game simulates it.
 struct BodyState {
@@ -42,8 +45,8 @@ struct BodyState {
 
 /// Everything the bare world needs to replay one throw, tick by tick.
 struct ThrowRecord {
-    std::vector<const btCollisionObject*> bodies;   // the game's bodies when the throw starts
-    std::vector<std::vector<BodyState>> ticks;      // per tick after release, per body
+    std::vector<const btCollisionObject*> bodies;  // the game's bodies when the throw starts
+    std::vector<std::vector<BodyState>> ticks;     // per tick after release, per body
 };
 
 /// Notes the state of every body of the game's world after each physics tick of the throw.
@@ -91,11 +94,11 @@ struct GameRun {
     int fallen = 0;
 
     explicit GameRun(ThrowRecord& record) {
-        game = std::make_unique<Larkspindle::HeadlessGame>(BenchSupport::AssetsRoot(),
-                                                           folder.path, 1);
+        game =
+            std::make_unique<Larkspindle::HeadlessGame>(BenchSupport::AssetsRoot(), folder.path, 1);
         Engine::Runtime& runtime = game->GetRuntime();
-        recorder = &runtime.AddModule(std::make_unique<TickRecorder>(
-            runtime.GetModule<Engine::PhysicsWorld>(), record));
+        recorder = &runtime.AddModule(
+            std::make_unique<TickRecorder>(runtime.GetModule<Engine::PhysicsWorld>(), record));
         game->LoadScene("Game");
         game->RunFrames(30);  // past the level's creation and the thrower's idle start
     }
@@ -154,8 +157,7 @@ class BareWorld {
                     body->setLinearVelocity(game.velocity);
                     body->setAngularVelocity(game.spin);
                 } else if (body->isKinematicObject()) {
-                    // Bullet moves a kinematic body to its motion state's pose in the step.
-                    body->getMotionState()->setWorldTransform(game.pose);
+                    FollowKinematic(*body, game.pose);
                 }
             }
             world_.stepSimulation(TickSeconds, 0, TickSeconds);
@@ -163,6 +165,22 @@ class BareWorld {
     }
 
   private:
+    // As in the game, a kinematic body that was not moved since the last tick sleeps with zero
+    // velocity (so the pins resting on it may sleep too), and a move wakes it.
+    static void FollowKinematic(btRigidBody& body, const btTransform& pose) {
+        btTransform current;
+        body.getMotionState()->getWorldTransform(current);
+        if (!(current == pose)) {
+            // Bullet moves a kinematic body to its motion state's pose in the step.
+            body.getMotionState()->setWorldTransform(pose);
+            body.forceActivationState(DISABLE_DEACTIVATION);
+        } else if (body.getActivationState() == DISABLE_DEACTIVATION) {
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.forceActivationState(ISLAND_SLEEPING);
+        }
+    }
+
     void Copy(const btCollisionObject& original, const BodyState& state) {
         const btRigidBody* source = btRigidBody::upcast(&original);
         if (!source) {
@@ -185,7 +203,8 @@ class BareWorld {
                                 : nullptr;
         const float looseMass = owner ? owner->GetMass() : 1.0f;
         btVector3 inertia(0, 0, 0);
-        if (!state.kinematic) source->getCollisionShape()->calculateLocalInertia(looseMass, inertia);
+        if (!state.kinematic)
+            source->getCollisionShape()->calculateLocalInertia(looseMass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(
             state.kinematic ? 0.0f : looseMass, motions_.back().get(),
             const_cast<btCollisionShape*>(source->getCollisionShape()), inertia);
@@ -229,7 +248,7 @@ class BareWorld {
     std::vector<std::unique_ptr<btDefaultMotionState>> motions_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
     std::vector<std::unique_ptr<btCollisionObject>> statics_;
-    std::vector<btRigidBody*> copies_;  // per recorded body; null for static colliders
+    std::vector<btRigidBody*> copies_;            // per recorded body; null for static colliders
     std::map<const btRigidBody*, float> masses_;  // the mass each copy has once loose
 };
 
@@ -270,12 +289,14 @@ int main(int argc, char** argv) {
             overSteps.push_back(game / stepping);
         }
     }
-    const double ratio = Median(ratios);
+    // The like-for-like figure is the game over its own steps: the same Bullet work, timed in
+    // the same process. The bare world shows how far a plain world of the same bodies differs.
+    const double overOwnSteps = Median(overSteps);
     std::printf(
-        "throw: the game's throw takes %.2fx a bare Bullet world of the same bodies (%.1f vs %.1f "
-        "ms for %d ticks, %d pins down) and %.2fx its own Bullet steps - median of %d, goal <= "
-        "%.1fx: %s\n",
-        ratio, Median(gameSeconds) * 1000.0, Median(bareSeconds) * 1000.0, ticks, fallen,
-        Median(overSteps), repetitions, Goal, ratio <= Goal ? "met" : "NOT met");
+        "throw: the game's throw takes %.2fx its own Bullet steps (%.1f ms for %d ticks, %d pins "
+        "down) and %.2fx a bare Bullet world of the same bodies, still kinematic pins asleep as "
+        "in the game (%.1f ms) - median of %d, goal <= %.2fx its own steps: %s\n",
+        overOwnSteps, Median(gameSeconds) * 1000.0, ticks, fallen, Median(ratios),
+        Median(bareSeconds) * 1000.0, repetitions, Goal, overOwnSteps <= Goal ? "met" : "NOT met");
     return 0;
 }

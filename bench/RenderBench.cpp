@@ -3,10 +3,11 @@
 // with and without a UI overlay.
 // Reports the time per frame and the heap allocations a settled frame makes (the goal is 0;
 // the trail's point queue grows in blocks, about one every twenty frames).
-// Runs under Xvfb or on SDL's off-screen driver; without any GL 3.3 context it reports an error.
+// Desktop GL and OpenGL ES 3.0 draw the same scenes, side by side.
+// Runs under Xvfb or on SDL's off-screen driver; without the context it reports an error.
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -57,8 +58,9 @@ struct BenchScene {
     TrailRenderer* trail = nullptr;
     std::string error;
 
-    BenchScene(int boxes, bool overlay) {
+    BenchScene(int boxes, bool overlay, GraphicsApi api) {
         WindowSettings settings;
+        settings.api = api;
         settings.hidden = true;
         settings.vsync = false;
         settings.allowOffscreen = true;
@@ -131,10 +133,10 @@ struct BenchScene {
     }
 };
 
-void RunFrames(benchmark::State& state, bool overlay) {
-    BenchScene bench(static_cast<int>(state.range(0)), overlay);
+void RunFrames(benchmark::State& state, bool overlay, GraphicsApi api = GraphicsApi::OpenGl) {
+    BenchScene bench(static_cast<int>(state.range(0)), overlay, api);
     if (!bench.window) {
-        state.SkipWithError(("no GL 3.3 context: " + bench.error).c_str());
+        state.SkipWithError(bench.error.c_str());
         return;
     }
     // Settle: caches filled, vectors at their working size, trail at its full length.
@@ -154,6 +156,17 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 // Software GL is slow: a fixed number of frames keeps the run short on a shared machine.
 BENCHMARK(BM_RenderFrame)
+    ->RangeMultiplier(8)
+    ->Range(16, 1024)
+    ->Iterations(30)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// The same scenes drawn through an OpenGL ES 3.0 context, to set beside the desktop figures.
+void BM_RenderFrameOnEs(benchmark::State& state) {
+    RunFrames(state, false, GraphicsApi::OpenGlEs);
+}
+BENCHMARK(BM_RenderFrameOnEs)
     ->RangeMultiplier(8)
     ->Range(16, 1024)
     ->Iterations(30)

@@ -9,9 +9,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(save_reader preference_store progress_record web_answer)
+((${#targets[@]})) || targets=(save_reader preference_store progress_record web_answer remote_settings
+  cross_promo_config designer_template shop_catalog)
 
 "$root/tools/setup.sh" fuzz
+# An undefined-behaviour report is a finding like a crash, not a line in the log.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 status=0
 for target in "${targets[@]}"; do
   work="$root/build/fuzz/corpus/$target"

@@ -24,7 +24,8 @@ void ReadAsTheGame(const std::string& body) {
         Integration::Analytics::AnalyticData::ReadCountryAnswer(response, country);
     // Lower-casing may lengthen a letter's encoding, never beyond four bytes a letter.
     const bool taken = problem.empty();
-    if (taken && (country.empty() || country.size() > 4 * Bowling::PlayerProgress::MaxCountryBytes)) {
+    if (taken &&
+        (country.empty() || country.size() > 4 * Bowling::PlayerProgress::MaxCountryBytes)) {
         __builtin_trap();
     }
     if (problem.size() > 1024) __builtin_trap();

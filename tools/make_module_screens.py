@@ -312,7 +312,8 @@ def promo_banner():
         {"type": "CrossPromoView", "_placement": "showcase",
          "_headerCopy": "Container/Header", "_footerCopy": "Container/Footer",
          "_ctaButtonCopy": "Container/Play/Label", "_videoOutput": "Container/Frame/Video",
-         "_container": "Container", "_bannerButton": "Container", "_nextButton": "Container/Next"},
+         "_container": "Container", "_bannerButton": "Container", "_ctaButton": "Container/Play",
+         "_nextButton": "Container/Next"},
     ], [container])
     return {"template": root}
 

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project lists and that this machine lacks, then configures
-# and builds one preset. Safe to run again and again: it only does what is still missing.
+# and builds one preset: everything, or with "game" only the game and what it links (what
+# ./play.sh needs; tests, benchmarks and tools are most of a first build). Safe to run again and
+# again: it only does what is still missing.
+#   tools/setup.sh [release|debug|asan|fuzz] [all|game]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 preset="${1:-release}"
+scope="${2:-all}"
+targets=()
+case "$scope" in
+  all) ;;
+  game) targets=(--target larkspindle) ;;
+  *) echo "setup: build 'all' or 'game', not '$scope'" >&2; exit 2 ;;
+esac
 
 missing=()
 while read -r pkg; do
@@ -31,4 +41,5 @@ by_memory=$(( free_kib / 1572864 ))
 (( by_memory < 1 )) && by_memory=1
 (( by_memory < jobs )) && jobs=$by_memory
 cmake --preset "$preset" -S "$root" >/dev/null
-cmake --build --preset "$preset" -j "$jobs"
+echo "setup: building $scope of $preset with $jobs jobs"
+cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"

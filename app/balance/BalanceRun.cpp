@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -29,6 +30,24 @@ std::vector<std::string> StageTemplates(const Bowling::LevelsContainer& catalogu
     return stages;
 }
 
+namespace {
+
+// One stage template a line, for the balancing run that asked.
+void WriteStageList(const std::vector<std::string>& stages, const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const std::string& stage : stages) out << stage << '\n';
+    if (!out.flush()) throw std::runtime_error("balancing cannot write the stage list to " + file);
+}
+
+std::vector<std::string> OnlyStage(std::vector<std::string> stages, const std::string& stage) {
+    if (std::find(stages.begin(), stages.end(), stage) == stages.end()) {
+        throw std::runtime_error("the catalogue has no stage template " + stage);
+    }
+    return {stage};
+}
+
+}  // namespace
+
 void StartBalance(Engine::Runtime& runtime, const LaunchOptions& options) {
     Engine::Scene* scene = runtime.GetActiveScene();
     Bowling::Generator* generator =
@@ -37,6 +56,12 @@ void StartBalance(Engine::Runtime& runtime, const LaunchOptions& options) {
         throw std::runtime_error("balancing needs the game scene and its level catalogue");
     }
     std::vector<std::string> stages = StageTemplates(*generator->levelsContainer);
+    if (options.balanceList) {
+        WriteStageList(stages, options.reportFile);
+        runtime.RequestQuit();
+        return;
+    }
+    if (!options.balanceStage.empty()) stages = OnlyStage(std::move(stages), options.balanceStage);
     Engine::GameObject& player = scene->CreateGameObject("Balance");
     player.AddComponent<Bowling::AutoPlayer>().skill = options.skill;
     auto& hands = player.AddComponent<Bowling::AutoplayScreens>();

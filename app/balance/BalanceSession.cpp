@@ -1,9 +1,9 @@
 #include "app/balance/BalanceSession.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
+#include "app/balance/BalanceSummary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -122,25 +122,7 @@ void BalanceSession::CloseThrow() {
 
 void BalanceSession::Finish() {
     finished_ = true;
-    StageTally total{"all"};
-    const StageTally* hardest = nullptr;
-    const StageTally* easiest = nullptr;
-    for (const StageTally& tally : tallies_) {
-        total.throws += tally.throws;
-        total.cleared += tally.cleared;
-        total.strikes += tally.strikes;
-        if (!hardest || tally.ClearRate() < hardest->ClearRate()) hardest = &tally;
-        if (!easiest || tally.ClearRate() > easiest->ClearRate()) easiest = &tally;
-    }
-    Engine::Json summary = Engine::Json::object();
-    summary["stages"] = tallies_.size();
-    summary["throws"] = total.throws;
-    summary["cleared"] = total.cleared;
-    summary["strikes"] = total.strikes;
-    summary["clearRate"] = std::round(total.ClearRate() * 1000.0) / 1000.0;
-    if (hardest) summary["hardest"] = hardest->stage;
-    if (easiest) summary["easiest"] = easiest->stage;
-    Emit(Engine::Json{{"summary", summary}});
+    Emit(BalanceSummary(tallies_));
     GetRuntime().RequestQuit();
 }
 

@@ -32,4 +32,13 @@ Engine::Json StageTally::ToJson() const {
     return line;
 }
 
+StageTally StageTally::FromJson(const Engine::Json& line) {
+    StageTally tally;
+    tally.stage = line.at("stage").get<std::string>();
+    tally.throws = line.at("throws").get<int>();
+    tally.cleared = line.at("cleared").get<int>();
+    tally.strikes = line.at("strikes").get<int>();
+    return tally;
+}
+
 }  // namespace Larkspindle

@@ -21,6 +21,9 @@ struct StageTally {
     /// The stage's report line: {"stage", "throws", "cleared", "strikes", "meanFallen",
     /// "meanSeconds"}.
     Engine::Json ToJson() const;
+    /// The counts of a report line written by ToJson (the means are not read back); throws
+    /// when the line is not one.
+    static StageTally FromJson(const Engine::Json& line);
 };
 
 }  // namespace Larkspindle

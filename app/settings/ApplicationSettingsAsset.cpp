@@ -21,7 +21,17 @@ Engine::ApplicationSettings ApplicationSettingsAsset::Read(Engine::Resources& re
     Engine::ApplicationSettings settings;
     settings.identifier = asset->identifier;
     settings.advertisingTrackingAllowed = asset->advertisingTrackingAllowed;
+    settings.testersMode = asset->testers;
     return settings;
+}
+
+Engine::GraphicsApi ApplicationSettingsAsset::ReadGraphicsApi(Engine::Resources& resources) {
+    if (!resources.Exists(ResourcePath)) return Engine::GraphicsApi::OpenGl;
+    const std::string& api = resources.Load<ApplicationSettingsAsset>(ResourcePath)->graphicsApi;
+    if (api == "gl") return Engine::GraphicsApi::OpenGl;
+    if (api == "gles") return Engine::GraphicsApi::OpenGlEs;
+    throw Engine::ResourceError(std::string(ResourcePath) + ".json: \"graphicsApi\" is \"" + api +
+                                "\", expected \"gl\" or \"gles\"");
 }
 
 }  // namespace Larkspindle

@@ -7,7 +7,12 @@
 namespace Engine {
 
 Scene::Scene(Runtime& runtime, std::string name, int buildIndex)
-    : runtime_(runtime), name_(std::move(name)), buildIndex_(buildIndex) {}
+    : runtime_(runtime),
+      name_(std::move(name)),
+      buildIndex_(buildIndex),
+      loadedAt_(runtime.GetTime().GameTime()) {}
+
+double Scene::TimeSinceLoad() const { return runtime_.GetTime().GameTime() - loadedAt_; }
 
 namespace {
 

@@ -25,6 +25,9 @@ public:
     /// Position in the build list; -1 for scenes made in code.
     int GetBuildIndex() const { return buildIndex_; }
     Runtime& GetRuntime() const { return runtime_; }
+    /// Seconds of game time since the scene was made (its own clock, for effects that should
+    /// keep in step whenever they were created).
+    double TimeSinceLoad() const;
 
     /// Creates an empty active object, under `parent` when given.
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -78,6 +81,7 @@ private:
     Runtime& runtime_;
     std::string name_;
     int buildIndex_;
+    double loadedAt_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Object>> pendingDestroy_;

@@ -44,7 +44,9 @@ void ProjectContext::EnsureInstalled() {
     Resources* resources = runtime_.FindModule<Resources>();
     if (resources && resources->Exists(SettingsPath)) {
         const Json settings = resources->ReadJson(SettingsPath);
-        const std::string fileName = std::string(SettingsPath) + ".json";
+        // Appended rather than added: GCC 12 mistakes the sum for a write past the short-string
+        // buffer when the standard headers come precompiled.
+        const std::string fileName = std::string(SettingsPath).append(".json");
         auto it = settings.find("installers");
         if (it != settings.end()) {
             if (!it->is_array())

@@ -70,4 +70,14 @@ bool WebAddress::IsLoopback(std::string_view address) {
     return inet_pton(AF_INET, host->c_str(), &ipv4) == 1 && (ntohl(ipv4.s_addr) >> 24) == 127;
 }
 
+std::string WebAddress::ForLog(std::string_view address) {
+    address = address.substr(0, address.find_first_of("?#"));
+    const size_t authority = address.find("://");
+    const size_t hostStart = authority == std::string_view::npos ? 0 : authority + 3;
+    const size_t pathStart = std::min(address.find('/', hostStart), address.size());
+    const size_t at = address.substr(0, pathStart).rfind('@');
+    if (at == std::string_view::npos || at < hostStart) return std::string(address);
+    return std::string(address.substr(0, hostStart)) + std::string(address.substr(at + 1));
+}
+
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -12,6 +13,9 @@ class WebAddress {
     static bool IsAllowed(std::string_view address);
     /// True for an allowed address whose host is this machine: "localhost", 127.0.0.0/8 or ::1.
     static bool IsLoopback(std::string_view address);
+    /// `address` without its user name, password, query and fragment: what a log line may show
+    /// of it, since keys and tokens travel in those parts.
+    static std::string ForLog(std::string_view address);
 };
 
 }  // namespace Engine

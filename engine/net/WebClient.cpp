@@ -16,7 +16,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view AllowedProtocols = "http,https";
-constexpr long MaxRedirects = 32;
+// Enough for a moved address behind a short link; a loop ends here.
+constexpr int MaxRedirects = 5;
 
 std::string StandardReason(long status) {
     switch (status) {
@@ -165,9 +166,8 @@ class WebClient::Worker {
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols.data());
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols.data());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        // One hop per transfer: the client checks every redirect against its own rules.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "Larkspindle/" LARKSPINDLE_VERSION);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -225,12 +225,12 @@ class WebClient::Worker {
             }
             return;
         }
-        if (response.statusCode >= 400) {
-            response.result = WebResult::ProtocolError;
-            response.error = fmt::format("HTTP {} {}", response.statusCode, response.statusText);
-            return;
-        }
+        // Whether this answer is the resource is the client's call, the same for every
+        // transport; here it only counts as an answer.
         response.result = WebResult::Success;
+        const char* location = nullptr;
+        curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+        if (location) response.redirectUrl = location;
     }
 
     void Post(Transfer& transfer) {
@@ -286,27 +286,30 @@ WebClient::~WebClient() {
 
 WebRequestId WebClient::Send(WebRequest request, Callback onDone) {
     const WebRequestId id = nextId_++;
-    callbacks_.emplace(id, std::move(onDone));
     if (!WebAddress::IsAllowed(request.url)) {
         log_.Error("Web request refused: \"{}\" is not an http or https address", request.url);
+        pending_.emplace(id, Pending{std::move(onDone), std::move(request)});
         Refuse(id, "only http and https addresses can be requested");
         return id;
     }
-    if (!outsideRequestsAllowed_) {
-        if (!WebAddress::IsLoopback(request.url)) {
-            log_.Info("Web request to {} not sent: this run makes no outside requests", request.url);
-            Refuse(id, "outside requests are off in this run");
-            return id;
-        }
-        // A local server must not send the request on to an outside host either.
-        request.followRedirects = false;
+    if (!outsideRequestsAllowed_ && !WebAddress::IsLoopback(request.url)) {
+        log_.Info("Web request to {} not sent: this run makes no outside requests",
+                  WebAddress::ForLog(request.url));
+        pending_.emplace(id, Pending{std::move(onDone), std::move(request)});
+        Refuse(id, "outside requests are off in this run");
+        return id;
     }
+    Dispatch(id, request);
+    pending_.emplace(id, Pending{std::move(onDone), std::move(request)});
+    return id;
+}
+
+void WebClient::Dispatch(WebRequestId id, WebRequest request) {
     {
         std::lock_guard lock(shared_->mutex);
         shared_->inbox.emplace_back(id, std::move(request));
     }
     curl_multi_wakeup(shared_->multi);
-    return id;
 }
 
 void WebClient::Refuse(WebRequestId id, std::string error) {
@@ -353,7 +356,7 @@ Awaitable<WebResponse> WebClient::GetAsync(std::string url, double timeoutSecond
 }
 
 void WebClient::Cancel(WebRequestId id) {
-    if (callbacks_.erase(id) == 0) return;
+    if (pending_.erase(id) == 0) return;
     {
         std::lock_guard lock(shared_->mutex);
         shared_->cancelled.push_back(id);
@@ -361,14 +364,77 @@ void WebClient::Cancel(WebRequestId id) {
     curl_multi_wakeup(shared_->multi);
 }
 
-void WebClient::Deliver(WebRequestId id, const WebResponse& response) {
-    auto it = callbacks_.find(id);
-    if (it == callbacks_.end()) return;  // cancelled meanwhile
-    Callback callback = std::move(it->second);
-    callbacks_.erase(it);
+void WebClient::Deliver(WebRequestId id, const WebResponse& hop) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;  // cancelled meanwhile
+    WebResponse response = hop;
+    if (response.result != WebResult::ConnectionError && IsRedirect(response.statusCode) &&
+        it->second.request.followRedirects) {
+        std::string refusal = FollowRedirect(id, it->second, response);
+        if (refusal.empty()) return;
+        response.error = std::move(refusal);
+    }
+    Callback callback = std::move(it->second.callback);
+    const WebRequest request = std::move(it->second.request);
+    pending_.erase(it);
     awaited_.erase(id);
-    if (!response.IsSuccess()) log_.Debug("Web request {} failed: {}", id, response.error);
+    Judge(request, response);
     if (callback) callback(response);
+}
+
+bool WebClient::IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::string WebClient::FollowRedirect(WebRequestId id, Pending& pending, const WebResponse& hop) {
+    const std::string& target = hop.redirectUrl;
+    if (target.empty()) return "a redirect without an address";
+    if (!WebAddress::IsAllowed(target)) {
+        return fmt::format("a redirect to \"{}\" is not followed: only http and https addresses",
+                           WebAddress::ForLog(target));
+    }
+    if (!outsideRequestsAllowed_ && !WebAddress::IsLoopback(target)) {
+        return fmt::format("a redirect to {} is not followed: this run makes no outside requests",
+                           WebAddress::ForLog(target));
+    }
+    if (++pending.redirects > MaxRedirects) {
+        return fmt::format("more than {} redirects", MaxRedirects);
+    }
+    WebRequest& request = pending.request;
+    request.url = target;
+    // As browsers do: a moved form answer is fetched, not posted again; 307 and 308 ask for
+    // the same method.
+    if (request.method == WebMethod::Post && hop.statusCode != 307 && hop.statusCode != 308) {
+        request.method = WebMethod::Get;
+        request.body.clear();
+    }
+    Dispatch(id, request);
+    return {};
+}
+
+void WebClient::Judge(const WebRequest& request, WebResponse& response) const {
+    response.redirectUrl.clear();
+    if (response.result == WebResult::ConnectionError) {
+        response.body.clear();
+        log_.Debug("Web request to {} failed: {}", WebAddress::ForLog(request.url), response.error);
+        return;
+    }
+    const bool accepted =
+        response.statusCode == 200 || (request.method == WebMethod::Post &&
+                                       response.statusCode >= 200 && response.statusCode < 300);
+    if (accepted) {
+        response.result = WebResult::Success;
+        response.error.clear();
+        return;
+    }
+    response.result = WebResult::ProtocolError;
+    response.body.clear();
+    if (response.error.empty()) {
+        response.error = response.statusText.empty()
+                             ? fmt::format("HTTP {}", response.statusCode)
+                             : fmt::format("HTTP {} {}", response.statusCode, response.statusText);
+    }
+    log_.Info("Web answer from {} not used: {}", WebAddress::ForLog(request.url), response.error);
 }
 
 }  // namespace Engine

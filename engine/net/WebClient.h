@@ -23,6 +23,10 @@ using WebRequestId = std::uint64_t;
 /// parallel; each answer is handed to the main-thread queue and its callback runs during the
 /// next frame's input step. Every public function is for the main thread.
 ///
+/// Redirects are followed here, a few hops at most and only to http and https addresses, and
+/// only a final "200 OK" (any 2xx for a POST) is a success with a body: every other answer is
+/// logged and reaches its caller as a protocol error without one.
+///
 /// Destroying the client cancels whatever is still outstanding: no callback runs afterwards,
 /// even for answers already waiting in the queue, and the worker thread is joined. The queue
 /// must outlive the client (add it to the Runtime first; modules go in reverse order).
@@ -53,27 +57,44 @@ class WebClient : public RuntimeModule {
 
     /// Whether requests may leave this machine (true at start). When false, requests to any
     /// host but this machine's loopback addresses are answered with a connection error without
-    /// being sent, and redirects are not followed: unattended runs and tests stay offline.
+    /// being sent, and redirects are followed only to this machine: unattended runs and tests
+    /// stay offline.
     void SetOutsideRequestsAllowed(bool allowed) { outsideRequestsAllowed_ = allowed; }
     bool AreOutsideRequestsAllowed() const { return outsideRequestsAllowed_; }
 
     /// Stops a request; its callback will not run. Unknown or finished ids are ignored.
     void Cancel(WebRequestId id);
     /// Requests whose callback has not run yet.
-    std::size_t PendingCount() const { return callbacks_.size(); }
+    std::size_t PendingCount() const { return pending_.size(); }
 
   private:
     struct Shared;
     class Worker;
+    /// A request whose callback has not run: what it asked, for the redirects it may follow.
+    struct Pending {
+        Callback callback;
+        WebRequest request;
+        int redirects = 0;
+    };
 
-    void Deliver(WebRequestId id, const WebResponse& response);
+    /// Hands `request` to the worker as the next hop of `id`.
+    void Dispatch(WebRequestId id, WebRequest request);
+    /// Takes one hop's answer: follows a redirect or judges the final answer and calls back.
+    void Deliver(WebRequestId id, const WebResponse& hop);
+    /// Sends `id` on to the redirect's address; returns why not when it may not go there.
+    std::string FollowRedirect(WebRequestId id, Pending& pending, const WebResponse& hop);
+    /// The one rule for every fetch: only a final 200 (2xx for a POST) carries its body;
+    /// anything else becomes a logged protocol error without one.
+    void Judge(const WebRequest& request, WebResponse& response) const;
+    /// True for the statuses that point to another address.
+    static bool IsRedirect(long status);
     /// Answers `id` in the next frame with a connection error saying `error`, unsent.
     void Refuse(WebRequestId id, std::string error);
 
     MainThreadQueue& queue_;
     Log& log_;
     std::shared_ptr<Shared> shared_;  // the inbox the worker reads
-    std::unordered_map<WebRequestId, Callback> callbacks_;
+    std::unordered_map<WebRequestId, Pending> pending_;
     // Answers awaited by routines, settled as cancelled if the client goes first.
     std::unordered_map<WebRequestId, std::shared_ptr<CompletionSource<WebResponse>>> awaited_;
     WebRequestId nextId_ = 1;

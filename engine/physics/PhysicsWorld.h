@@ -45,6 +45,12 @@ class Rigidbody;
 ///   the simulation where it is, at rest: it is no longer stepped, met or found by queries,
 ///   and comes back when code places it above that limit again or changes its settings;
 /// - a dynamic body goes to sleep after the settings' sleep time under the sleeping speeds.
+///
+/// Its definitions are split by concern: PhysicsWorld.cpp (building the world, the tick),
+/// PhysicsWorldSettings.cpp (settings, gravity, the layer matrix), PhysicsWorldBodies.cpp
+/// (registration, bodies that leave the simulation), PhysicsWorldSync.cpp (bringing Bullet up
+/// to date with the components), PhysicsWorldContacts.cpp (contacts and triggers) and
+/// PhysicsWorldQueries.cpp (sweeps and overlaps).
 class PhysicsWorld final : public RuntimeModule {
   public:
     /// How far a sweep without a distance limit looks.
@@ -140,6 +146,7 @@ class PhysicsWorld final : public RuntimeModule {
 
   private:
     class Dispatcher;
+    class PairFilter;
     struct EventBuffers;
     struct QueryFilter;
     /// Two registration ids, the lower first for contact pairs, the trigger's first for
@@ -171,6 +178,14 @@ class PhysicsWorld final : public RuntimeModule {
     void CollectTriggerPairs();
     void DeliverEvents();
     void ForgetPairsOf(std::uint64_t id);
+    struct PairSide;
+    /// Whether two objects may touch by what they are (solid or trigger, static, kinematic or
+    /// dynamic, part of which body), whatever their layers.
+    static bool KindsMeet(const PairSide& first, const PairSide& second);
+    /// KindsMeet for two Bullet objects: pairs that fail it stay out of Bullet's pair cache.
+    /// What it looks at changes only when an object is added to Bullet again.
+    static bool CanEverCollide(const btCollisionObject& a, const btCollisionObject& b);
+    /// Whether two objects touch now: their kinds meet and their layers do.
     bool ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
     Collider* ResolveCollider(const btCollisionObject& object, int childIndex) const;
     /// The registration id of a Bullet object's body or collider (0 for foreign objects).

@@ -26,6 +26,8 @@ struct ApplicationSettings {
     /// Whether the player allows ad tracking; when false the identifier is still delivered
     /// with the flag off, and callers decide what to send.
     bool advertisingTrackingAllowed = true;
+    /// Testers' mode: the game offers its testing tools (off for players).
+    bool testersMode = false;
 };
 
 /// What the game may ask about the application and the device: version, identifier, platform,
@@ -47,6 +49,8 @@ class ApplicationInfo : public RuntimeModule {
     const std::string& Version() const { return version_; }
     /// The application identifier, from the game's application settings.
     const std::string& Identifier() const { return settings_.identifier; }
+    /// Whether the testing tools are offered (the testers' mode of the settings or launch).
+    bool TestersMode() const { return settings_.testersMode; }
     /// Name of the platform the game runs on ("Linux").
     std::string_view PlatformName() const { return platformName_; }
     /// Device model text, read once at start.

@@ -1,11 +1,9 @@
 #include "engine/remote_settings/RemoteSettings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Runtime.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedFile.h"
 
 namespace Engine {
 
@@ -20,18 +18,16 @@ std::string WithoutQuery(std::string_view address) {
     return std::string(address.substr(0, address.find_first_of("?#")));
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// A document file is read only up to the size a document may have, so a huge or endless file
+// (a device, a pipe) never fills the memory or holds up the frame.
+std::string ReadDocumentFile(const std::filesystem::path& file, std::string& text) {
+    return BoundedFile::Read(file, RemoteSettingsDocument::MaxBytes, text);
 }
 
 }  // namespace
 
 RemoteSettings::RemoteSettings(Runtime& runtime, RemoteSettingsOptions options, WebClient* web)
-    : runtime_(runtime), options_(std::move(options)), web_(web) {
+    : runtime_(runtime), options_(std::move(options)), web_(web), expected_(options_.rules) {
     LoadCache();
     if (!options_.source.empty()) nextFetchAt_ = runtime_.GetTime().RealTime();
     focus_ = runtime_.ApplicationFocusChanged.Subscribe([this](bool focused) {
@@ -46,7 +42,9 @@ RemoteSettings::~RemoteSettings() {
 template <class T, class Read>
 T RemoteSettings::ReadTyped(std::string_view key, RemoteValueKind kind, T fallback,
                             Read read) const {
-    if (expected_.find(key) == expected_.end()) expected_.emplace(std::string(key), kind);
+    if (expected_.find(key) == expected_.end()) {
+        expected_.emplace(std::string(key), RemoteValueRule::Any(kind));
+    }
     return read(key).value_or(fallback);
 }
 
@@ -79,16 +77,17 @@ void RemoteSettings::LoadCache() {
     if (options_.cacheFile.empty()) return;
     std::error_code missing;
     if (!std::filesystem::exists(options_.cacheFile, missing)) return;
-    const std::optional<std::string> text = ReadFile(options_.cacheFile);
-    std::string problem = "unreadable";
+    std::string text;
+    std::string problem = ReadDocumentFile(options_.cacheFile, text);
     std::optional<RemoteSettingsDocument> cached =
-        text ? RemoteSettingsDocument::Parse(*text, expected_, problem) : std::nullopt;
+        problem.empty() ? RemoteSettingsDocument::Parse(text, expected_, problem) : std::nullopt;
     if (!cached) {
         runtime_.GetLog().Error("remote settings: ignored the cached document {}: {}",
                                 options_.cacheFile.string(), problem);
         return;
     }
     values_ = std::move(*cached);
+    cacheStale_ = false;
     runtime_.GetLog().Info("remote settings: {} values from the cache", values_.Size());
 }
 
@@ -103,12 +102,12 @@ void RemoteSettings::Fetch() {
 
 void RemoteSettings::FetchFile() {
     ScheduleNext();
-    const std::optional<std::string> text = ReadFile(options_.source);
-    if (!text) {
-        runtime_.GetLog().Error("remote settings: cannot read {}", options_.source);
+    std::string text;
+    if (const std::string failure = ReadDocumentFile(options_.source, text); !failure.empty()) {
+        runtime_.GetLog().Error("remote settings: cannot read {}: {}", options_.source, failure);
         return;
     }
-    Apply(*text, options_.source);
+    Apply(text, options_.source);
 }
 
 void RemoteSettings::FetchAddress() {
@@ -150,17 +149,29 @@ bool RemoteSettings::Apply(std::string_view text, std::string_view origin) {
                                 problem);
         return false;
     }
-    if (*fetched == values_) return false;
-    values_ = std::move(*fetched);
-    if (!options_.cacheFile.empty()) {
-        const std::string failure = AtomicFile::Write(options_.cacheFile, values_.ToText());
-        if (!failure.empty()) {
-            runtime_.GetLog().Error("remote settings: cannot cache the document: {}", failure);
-        }
+    if (*fetched == values_) {
+        if (cacheStale_) Cache(text);
+        return false;
     }
+    values_ = std::move(*fetched);
+    Cache(text);
     runtime_.GetLog().Info("remote settings: {} values from {}", values_.Size(), origin);
     Updated.Invoke();
     return true;
+}
+
+// The compact form of the values, or the text itself when a server wrote it more tightly still
+// (compact JSON spells 1e5 as 100000.0): either reads back as the same values.
+void RemoteSettings::Cache(std::string_view text) {
+    if (options_.cacheFile.empty()) return;
+    std::string compact = values_.ToText();
+    if (text.size() < compact.size()) compact.assign(text);
+    const std::string failure = AtomicFile::Write(options_.cacheFile, compact);
+    if (!failure.empty()) {
+        runtime_.GetLog().Error("remote settings: cannot cache the document: {}", failure);
+        return;
+    }
+    cacheStale_ = false;
 }
 
 void RemoteSettings::OnInput() {

@@ -20,10 +20,12 @@ class WebClient;
 /// The last good document is cached, so a launch without a network starts from it. A fetch
 /// happens in the first frame, then every `refreshSeconds` of real time and whenever the
 /// application regains focus; one that changes the values in force raises Updated. A document
-/// that cannot be read, or that holds a value of the wrong type under a key the game reads, is
-/// logged and changes nothing. Web fetches never hold up a frame: their answers are taken in a
-/// later one. Headless runs read real time from their frame clock, so a file source is fetched
-/// at the same frames on every run.
+/// that cannot be read, breaks the size or nesting limits, or holds under a key the game reads a
+/// value that breaks its rule (the options' rules, or the type of the key's first read), is
+/// logged and changes nothing, whatever its source; only a document taken is ever cached, in
+/// compact form and never larger than the text it came as. Web fetches never hold up a frame: their
+/// answers are taken in a later one. Headless runs read real time from their frame clock, so a file
+/// source is fetched at the same frames on every run.
 class RemoteSettings : public RuntimeModule {
   public:
     /// `runtime` outlives the module; `web` (needed only for an address source) too, when given.
@@ -67,6 +69,7 @@ class RemoteSettings : public RuntimeModule {
     void FetchFile();
     void FetchAddress();
     void ScheduleNext();
+    void Cache(std::string_view text);
 
     Runtime& runtime_;
     RemoteSettingsOptions options_;
@@ -74,6 +77,9 @@ class RemoteSettings : public RuntimeModule {
     RemoteSettingsDocument values_;
     // The types the game reads its keys as; a fetched document must agree with them.
     mutable RemoteSettingsDocument::Expectations expected_;
+    // The cache file holds nothing the service took (missing, damaged or too large), so the
+    // next document taken is written even when it equals the values in force.
+    bool cacheStale_ = true;
     std::uint64_t pendingRequest_ = 0;
     double nextFetchAt_ = std::numeric_limits<double>::infinity();
     Subscription focus_;

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/remote_settings/RemoteSettingsDocument.h"
+
 namespace Engine {
 
 /// Where the remote settings come from and how often they are fetched again.
@@ -14,6 +16,9 @@ struct RemoteSettingsOptions {
     double timeoutSeconds = 10.0;
     /// Where the last good document is kept for launches without a network; empty: nowhere.
     std::filesystem::path cacheFile;
+    /// The keys the game reads, each with the rule its value must follow. They hold from the
+    /// start, for the cache too, so no document passes unchecked before its readers first ask.
+    RemoteSettingsDocument::Expectations rules;
 };
 
 }  // namespace Engine

@@ -78,6 +78,8 @@ void FfmpegLibrary::ForEachFunction(Visit&& visit) {
     visit(Util, "av_frame_alloc", av_frame_alloc);
     visit(Util, "av_frame_free", av_frame_free);
     visit(Util, "av_frame_unref", av_frame_unref);
+    visit(Util, "av_malloc", av_malloc);
+    visit(Util, "av_freep", av_freep);
 
     visit(Codec, "av_packet_alloc", av_packet_alloc);
     visit(Codec, "av_packet_free", av_packet_free);
@@ -97,6 +99,8 @@ void FfmpegLibrary::ForEachFunction(Visit&& visit) {
     visit(Format, "av_find_best_stream", av_find_best_stream);
     visit(Format, "av_read_frame", av_read_frame);
     visit(Format, "av_seek_frame", av_seek_frame);
+    visit(Format, "avio_alloc_context", avio_alloc_context);
+    visit(Format, "avio_context_free", avio_context_free);
 
     visit(Scale, "sws_getCachedContext", sws_getCachedContext);
     visit(Scale, "sws_scale", sws_scale);

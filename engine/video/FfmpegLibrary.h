@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 #include <libswscale/swscale.h>
 }
 
@@ -51,6 +52,8 @@ class FfmpegLibrary {
     decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
     decltype(&::av_frame_free) av_frame_free = nullptr;
     decltype(&::av_frame_unref) av_frame_unref = nullptr;
+    decltype(&::av_malloc) av_malloc = nullptr;
+    decltype(&::av_freep) av_freep = nullptr;
 
     decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
     decltype(&::av_packet_free) av_packet_free = nullptr;
@@ -70,6 +73,8 @@ class FfmpegLibrary {
     decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
     decltype(&::av_read_frame) av_read_frame = nullptr;
     decltype(&::av_seek_frame) av_seek_frame = nullptr;
+    decltype(&::avio_alloc_context) avio_alloc_context = nullptr;
+    decltype(&::avio_context_free) avio_context_free = nullptr;
 
     decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
     decltype(&::sws_scale) sws_scale = nullptr;

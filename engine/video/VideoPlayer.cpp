@@ -3,7 +3,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/WebAddress.h"
 #include "engine/net/WebClient.h"
-#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoStream.h"
 
 namespace Engine {
@@ -17,21 +16,57 @@ void VideoPlayer::Prepare() {
         Fail("the video player has no target texture");
         return;
     }
-    if (!VideoDecoder::IsAllowedSource(url)) {
+    if (url.empty() || (url.find("://") != std::string::npos && !WebAddress::IsAllowed(url))) {
         Fail("refused video source \"" + url + "\": only http and https addresses and local files");
         return;
     }
     if (!IsReachableInThisRun(url)) {
-        Fail("video source " + url + " not opened: this run makes no outside requests");
+        Fail("video source " + WebAddress::ForLog(url) +
+             " not opened: this run makes no outside requests");
         return;
     }
-    stream_ = std::make_unique<VideoStream>(url, targetTexture->Width(), targetTexture->Height(),
-                                            isLooping, NetworkTimeoutSeconds);
+    if (WebAddress::IsAllowed(url)) {
+        Download();
+        return;
+    }
+    StartStream(VideoSource::File(url));
+}
+
+void VideoPlayer::Download() {
+    WebClient* web = GetRuntime().FindModule<WebClient>();
+    if (!web) {
+        Fail("video source " + WebAddress::ForLog(url) + " not opened: this run has no web client");
+        return;
+    }
+    WebRequest request;
+    request.url = url;
+    request.timeoutSeconds = NetworkTimeoutSeconds;
+    request.maxBodyBytes = MaxDownloadBytes;
+    download_ = web->Send(std::move(request), [alive = std::weak_ptr<VideoPlayer*>(alive_)](
+                                                  const WebResponse& response) {
+        const std::shared_ptr<VideoPlayer*> player = alive.lock();
+        if (!player) return;
+        VideoPlayer& self = **player;
+        self.download_ = 0;
+        if (!response.IsSuccess()) {
+            self.Fail("cannot open the video " + WebAddress::ForLog(self.url) + ": " +
+                      response.error);
+            return;
+        }
+        self.StartStream(
+            VideoSource::Memory(std::make_shared<const std::string>(std::move(response.body))));
+    });
+}
+
+void VideoPlayer::StartStream(VideoSource source) {
+    stream_ = std::make_unique<VideoStream>(std::move(source), targetTexture->Width(),
+                                            targetTexture->Height(), isLooping);
 }
 
 void VideoPlayer::Play() {
-    if (!stream_) Prepare();
-    if (!stream_) return;
+    const auto preparing = [this] { return stream_ || download_ != 0; };
+    if (!preparing()) Prepare();
+    if (!preparing()) return;
     if (!prepared_) {
         playWhenPrepared_ = true;
         return;
@@ -43,6 +78,10 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Stop() {
+    if (download_ != 0) {
+        if (WebClient* web = GetRuntime().FindModule<WebClient>()) web->Cancel(download_);
+        download_ = 0;
+    }
     stream_.reset();
     prepared_ = false;
     playing_ = false;
@@ -55,8 +94,8 @@ void VideoPlayer::OnDestroy() {
 }
 
 bool VideoPlayer::IsReachableInThisRun(const std::string& source) const {
-    // The decoder opens web sources itself, so it keeps the web client's rule for this run:
-    // unattended runs ask nothing but this machine.
+    // Said at once rather than a frame later by the web client: unattended runs ask nothing
+    // but this machine.
     if (!WebAddress::IsAllowed(source) || WebAddress::IsLoopback(source)) return true;
     const WebClient* web = GetRuntime().FindModule<WebClient>();
     return !web || web->AreOutsideRequestsAllowed();

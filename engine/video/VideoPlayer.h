@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -6,19 +8,23 @@
 #include "engine/events/Event.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/video/DecodedFrame.h"
+#include "engine/video/VideoSource.h"
 
 namespace Engine {
 
 class VideoStream;
 
 /// Plays a video into a render texture: prepares a source (a local file, or an http or https
-/// address; outside hosts only in runs whose web client may ask them), reports when its first picture is ready or why it failed, then shows each
-/// picture when it is due, looping at the end when asked. Decoding runs on a worker thread;
-/// the notifications come from this component's frame tick on the main thread.
+/// address fetched whole through the runtime's web client, so every download keeps its rules),
+/// reports when its first picture is ready or why it failed, then shows each picture when it
+/// is due, looping at the end when asked. Decoding runs on a worker thread; the notifications
+/// come from this component's frame tick on the main thread.
 class VideoPlayer : public Component {
   public:
-    /// Seconds a network source may stay silent before it counts as failed.
+    /// Seconds a download may take before it counts as failed.
     static constexpr double NetworkTimeoutSeconds = 15.0;
+    /// The largest video downloaded; a larger answer fails the source.
+    static constexpr std::size_t MaxDownloadBytes = 16u * 1024u * 1024u;
 
     /// The source to play.
     std::string url;
@@ -60,9 +66,16 @@ class VideoPlayer : public Component {
   private:
     void ShowDueFrame();
     bool IsReachableInThisRun(const std::string& source) const;
+    /// Fetches the web source `url` and starts decoding it once it arrived.
+    void Download();
+    /// Starts decoding `source` into the target texture.
+    void StartStream(VideoSource source);
     void Fail(const std::string& reason);
 
     std::unique_ptr<VideoStream> stream_;
+    // The download in flight (0: none); `alive_` lets its answer find out the player is gone.
+    std::uint64_t download_ = 0;
+    std::shared_ptr<VideoPlayer*> alive_ = std::make_shared<VideoPlayer*>(this);
     DecodedFrame frame_;
     bool prepared_ = false;
     bool playing_ = false;

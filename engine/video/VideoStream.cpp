@@ -1,112 +1,115 @@
 #include "engine/video/VideoStream.h"
 
+#include <thread>
 #include <utility>
 
 #include "engine/video/VideoDecoder.h"
 
 namespace Engine {
 
-VideoStream::VideoStream(std::string source, int width, int height, bool loop,
-                         double timeoutSeconds) {
-    worker_ = std::thread([this, source = std::move(source), width, height, loop, timeoutSeconds] {
-        Run(source, width, height, loop, timeoutSeconds);
-    });
+VideoStream::VideoStream(VideoSource source, int width, int height, bool loop)
+    : shared_(std::make_shared<Shared>()) {
+    // Detached: the worker owns its share of the state and the source, and the owner never
+    // waits for it (a decoder call in progress may take a moment to notice the stop).
+    std::thread([shared = shared_, source = std::move(source), width, height, loop] {
+        Run(shared, source, width, height, loop);
+    }).detach();
 }
 
 VideoStream::~VideoStream() {
     {
         // Set under the lock: a worker that has just found the queue full and is about to
-        // wait would otherwise miss the wake-up, and the join would wait for ever.
-        std::lock_guard lock(mutex_);
-        cancel_ = true;
+        // wait would otherwise miss the wake-up and wait for ever.
+        std::lock_guard lock(shared_->mutex);
+        shared_->cancel = true;
     }
-    space_.notify_all();
-    worker_.join();
+    shared_->space.notify_all();
 }
 
 bool VideoStream::IsPrepared() const {
-    std::lock_guard lock(mutex_);
-    return prepared_;
+    std::lock_guard lock(shared_->mutex);
+    return shared_->prepared;
 }
 
 bool VideoStream::IsFinished() const {
-    std::lock_guard lock(mutex_);
-    return ended_ && frames_.empty();
+    std::lock_guard lock(shared_->mutex);
+    return shared_->ended && shared_->frames.empty();
 }
 
 std::optional<std::string> VideoStream::TakeError() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(error_, std::nullopt);
+    std::lock_guard lock(shared_->mutex);
+    return std::exchange(shared_->error, std::nullopt);
 }
 
 bool VideoStream::TakeFrameDueBy(double time, DecodedFrame& frame) {
     bool taken = false;
     {
-        std::lock_guard lock(mutex_);
-        while (!frames_.empty() && frames_.front().time <= time) {
-            std::swap(frame, frames_.front());
-            frames_.pop_front();
+        std::lock_guard lock(shared_->mutex);
+        auto& frames = shared_->frames;
+        while (!frames.empty() && frames.front().time <= time) {
+            std::swap(frame, frames.front());
+            frames.pop_front();
             taken = true;
         }
     }
-    if (taken) space_.notify_one();
+    if (taken) shared_->space.notify_one();
     return taken;
 }
 
-void VideoStream::Push(DecodedFrame&& frame) {
-    std::unique_lock lock(mutex_);
-    space_.wait(lock, [this] { return cancel_ || frames_.size() < QueueLength; });
-    if (cancel_) return;
-    frames_.push_back(std::move(frame));
-    prepared_ = true;
+void VideoStream::Push(Shared& shared, DecodedFrame&& frame) {
+    std::unique_lock lock(shared.mutex);
+    shared.space.wait(lock, [&] { return shared.cancel || shared.frames.size() < QueueLength; });
+    if (shared.cancel) return;
+    shared.frames.push_back(std::move(frame));
+    shared.prepared = true;
 }
 
-void VideoStream::SetError(std::string error) {
-    std::lock_guard lock(mutex_);
-    error_ = std::move(error);
+void VideoStream::SetError(Shared& shared, std::string error) {
+    std::lock_guard lock(shared.mutex);
+    if (!shared.cancel) shared.error = std::move(error);
 }
 
-void VideoStream::Run(std::string source, int width, int height, bool loop, double timeoutSeconds) {
+void VideoStream::Run(const std::shared_ptr<Shared>& shared, const VideoSource& source, int width,
+                      int height, bool loop) {
     VideoDecoder decoder(width, height);
-    if (std::string error = decoder.Open(source, cancel_, timeoutSeconds); !error.empty()) {
-        if (!cancel_) SetError(std::move(error));
+    if (std::string error = decoder.Open(source, shared->cancel); !error.empty()) {
+        SetError(*shared, std::move(error));
         return;
     }
     double loopStart = 0.0;
     double end = 0.0;
     bool decodedAny = false;
     DecodedFrame frame;
-    while (!cancel_) {
+    while (!shared->cancel) {
         switch (decoder.NextFrame(frame)) {
             case VideoDecoder::Result::Frame:
                 frame.time += loopStart;
                 end = frame.time + decoder.FrameDuration();
                 decodedAny = true;
-                Push(std::move(frame));
+                Push(*shared, std::move(frame));
                 frame = DecodedFrame();
                 break;
             case VideoDecoder::Result::End:
                 if (!decodedAny) {
-                    SetError("the video holds no pictures");
+                    SetError(*shared, "the video holds no pictures");
                     return;
                 }
                 if (!loop) {
-                    std::lock_guard lock(mutex_);
-                    ended_ = true;
+                    std::lock_guard lock(shared->mutex);
+                    shared->ended = true;
                     return;
                 }
-                // A source that cannot seek (a plain download) is read again from its start.
+                // A source that cannot seek is read again from its start.
                 if (!decoder.Rewind()) {
-                    if (std::string error = decoder.Open(source, cancel_, timeoutSeconds);
-                        !error.empty()) {
-                        if (!cancel_) SetError(std::move(error));
+                    if (std::string error = decoder.Open(source, shared->cancel); !error.empty()) {
+                        SetError(*shared, std::move(error));
                         return;
                     }
                 }
                 loopStart = end;
                 break;
             case VideoDecoder::Result::Error:
-                if (!cancel_) SetError(decoder.Error());
+                SetError(*shared, decoder.Error());
                 return;
         }
     }

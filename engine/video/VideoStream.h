@@ -2,26 +2,28 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/video/DecodedFrame.h"
+#include "engine/video/VideoSource.h"
 
 namespace Engine {
 
 /// Decodes one video source on a worker thread of its own, a few pictures ahead of playback,
 /// starting over at the end when it loops. The owner (on the main thread) polls it: whether the
 /// first picture is ready, the pictures due by a playback time, and a failure. Destroying it
-/// stops the worker promptly, also while it waits for the network.
+/// never waits: the worker is told to stop and finishes on its own, holding what it still
+/// needs, so a banner can change inside a frame.
 class VideoStream {
   public:
     /// Pictures decoded ahead of the one shown.
     static constexpr size_t QueueLength = 4;
 
     /// Starts decoding `source` into pictures of `width` x `height`.
-    VideoStream(std::string source, int width, int height, bool loop, double timeoutSeconds);
+    VideoStream(VideoSource source, int width, int height, bool loop);
     ~VideoStream();
     VideoStream(const VideoStream&) = delete;
     VideoStream& operator=(const VideoStream&) = delete;
@@ -37,18 +39,23 @@ class VideoStream {
     bool IsFinished() const;
 
   private:
-    void Run(std::string source, int width, int height, bool loop, double timeoutSeconds);
-    void Push(DecodedFrame&& frame);
-    void SetError(std::string error);
+    /// What the stream and its worker share; the worker keeps it alive until it ends.
+    struct Shared {
+        mutable std::mutex mutex;
+        std::condition_variable space;
+        std::deque<DecodedFrame> frames;
+        std::optional<std::string> error;
+        bool prepared = false;
+        bool ended = false;
+        std::atomic<bool> cancel{false};
+    };
 
-    mutable std::mutex mutex_;
-    std::condition_variable space_;
-    std::deque<DecodedFrame> frames_;
-    std::optional<std::string> error_;
-    bool prepared_ = false;
-    bool ended_ = false;
-    std::atomic<bool> cancel_{false};
-    std::thread worker_;
+    static void Run(const std::shared_ptr<Shared>& shared, const VideoSource& source, int width,
+                    int height, bool loop);
+    static void Push(Shared& shared, DecodedFrame&& frame);
+    static void SetError(Shared& shared, std::string error);
+
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace Engine

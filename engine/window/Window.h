@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/window/GraphicsApi.h"
+
 namespace Engine {
 
 struct WindowEvent;
@@ -15,6 +17,8 @@ struct WindowSettings {
     /// Accept an off-screen video driver (no display, still real GL): screenshot runs and
     /// tests use it; a normal run treats it as "no display" and plays headless instead.
     bool allowOffscreen = false;
+    /// The API the context must speak.
+    GraphicsApi api = GraphicsApi::OpenGl;
 };
 
 /// The surface the game draws into and hears its player through: a desktop window, a browser's

@@ -36,6 +36,7 @@
 #include "game/ui/tutorial/AnimationOffset.h"
 #include "game/ui/tutorial/ProgressAnimator.h"
 #include "game/ui/tutorial/TutorialAnimation.h"
+#include "integration/ads/AdsService.h"
 #include "integration/ads/WatchAdsController.h"
 
 namespace Bowling {

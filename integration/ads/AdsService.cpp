@@ -57,6 +57,7 @@ AdsService::AdsService(IAdsAdapter& adsAdapter, Engine::CoroutineScheduler& sche
     OnInterstitialReady.Add([] {});
     OnRewardedVideoAvailability.Add([](bool) {});
     OnRewardedPlacement.Add([](const std::string&) {});
+    OnRewardedFailed.Add([](const std::string&) {});
     readyListener_ =
         adsAdapter_.InterstitialAdReadyEvent().Add([this] { OnInterstitialReady.Invoke(); });
     availabilityListener_ = adsAdapter_.RewardedVideoAvailabilityChangedEvent().Add(
@@ -127,6 +128,7 @@ Engine::Awaitable<bool> AdsService::ShowRewardedAwaitable() {
         Report("rewarded_failed",
                [&] { AnalyticData::EventRewardedFailed().WriteAndSend(AdsPlace::revive, error); });
         Finish(*held);
+        OnRewardedFailed.Invoke(error);
         held->source.TrySetResult(false);
     });
     show->close = adsAdapter_.RewardedCloseEvent().Add([this, weak] {

@@ -55,6 +55,9 @@ class AdsService : public Engine::IInitializable {
     Engine::Event<> OnInterstitialReady;
     Engine::Event<bool> OnRewardedVideoAvailability;
     Engine::Event<std::string> OnRewardedPlacement;
+    /// A rewarded video that was asked for could not be shown (the SDK's error text), so a
+    /// screen can tell the player rather than leave the button looking dead.
+    Engine::Event<std::string> OnRewardedFailed;
 
   private:
     struct InterstitialShow;

@@ -21,7 +21,7 @@ namespace Integration::Ads {
 class IntegrationSettings : public Engine::Asset {
   public:
     /// Resource path of the asset.
-    static constexpr const char* ResourcePath = "Settings/IntegrationSettings";
+    static constexpr const char* ResourcePath = "IntegrationSettings";
 
     /// The asset of the run, loaded on first use and kept by the resources cache.
     static std::shared_ptr<IntegrationSettings> Load(Engine::Resources& resources);

@@ -96,8 +96,13 @@ void AnalyticData::StartCountryLookup() {
         if (!data) return;
         std::string country;
         if (const std::string problem = ReadCountryAnswer(response, country); !problem.empty()) {
-            data->GetRuntime().GetLog().Info("Country lookup: {}; the stored country stays",
-                                             problem);
+            // The shared geolocation client already says when the game is offline.
+            Engine::Log& log = data->GetRuntime().GetLog();
+            if (response.result == Engine::WebResult::ConnectionError) {
+                log.Debug("Country lookup: {}; the stored country stays", problem);
+            } else {
+                log.Info("Country lookup: {}; the stored country stays", problem);
+            }
             return;
         }
         data->Progress().SetCountry(country);

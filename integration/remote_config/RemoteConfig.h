@@ -4,6 +4,7 @@
 
 #include "integration/remote_config/InterPlacements.h"
 #include "integration/remote_config/RemoteOptionsAttribute.h"
+#include "integration/remote_config/RemoteRange.h"
 
 namespace Integration::RemoteConfig {
 
@@ -15,12 +16,14 @@ struct RemoteConfig : RemoteOptionsAttribute {
     std::int64_t RewardTimeout = 1;
     std::int32_t MaxIntersPerSession = std::numeric_limits<std::int32_t>::max();
 
-    /// The record's public members in declaration order, as the monitor fills them.
+    /// The record's public members in declaration order, as the monitor fills them, each number
+    /// with the range a remote value of it must keep to.
     static void DescribeOptions(auto& options) {
         options.Property("InterPlacements", &RemoteConfig::InterPlacements);
-        options.Property("InterTimeout", &RemoteConfig::InterTimeout);
-        options.Property("RewardTimeout", &RemoteConfig::RewardTimeout);
-        options.Property("MaxIntersPerSession", &RemoteConfig::MaxIntersPerSession);
+        options.Property("InterTimeout", &RemoteConfig::InterTimeout, RemoteRange::Seconds());
+        options.Property("RewardTimeout", &RemoteConfig::RewardTimeout, RemoteRange::Seconds());
+        options.Property("MaxIntersPerSession", &RemoteConfig::MaxIntersPerSession,
+                         RemoteRange::Count(std::numeric_limits<std::int32_t>::max()));
     }
 };
 

@@ -10,7 +10,9 @@
 #include "engine/log/Log.h"
 #include "engine/remote_settings/RemoteSettings.h"
 #include "engine/resources/Json.h"
+#include "engine/resources/JsonReader.h"
 #include "integration/remote_config/IOptionsMonitor.h"
+#include "integration/remote_config/RemoteRange.h"
 
 namespace Integration::RemoteConfig {
 
@@ -19,7 +21,8 @@ namespace Integration::RemoteConfig {
 /// current value as the default, after every remote update. Texts, booleans, 32-bit and 64-bit
 /// whole numbers and floats are read as such; any other member is read as JSON text into a new
 /// value of its type (an empty or unreadable text gives an empty one). Until the first update
-/// the record holds its own defaults.
+/// the record holds its own defaults. `Rules()` tells the remote settings what each key must
+/// hold, so a document with a value of the wrong type or out of its range is refused whole.
 template <class TOptions>
 class RemoteOptionsMonitor final : public IOptionsMonitor<TOptions>,
                                    public Engine::IInitializable,
@@ -47,7 +50,7 @@ class RemoteOptionsMonitor final : public IOptionsMonitor<TOptions>,
 
     /// Reads every member of the record from the remote settings.
     void LoadOptions() {
-        Loader loader{*this, Engine::ShortTypeName(typeid(TOptions)) + "."};
+        Loader loader{*this, Prefix()};
         TOptions::DescribeOptions(loader);
     }
 
@@ -58,11 +61,20 @@ class RemoteOptionsMonitor final : public IOptionsMonitor<TOptions>,
         return names.names;
     }
 
+    /// Each member's remote key with the kind and range its value must have.
+    static Engine::RemoteSettingsDocument::Expectations Rules() {
+        RuleList rules{{}, Prefix()};
+        TOptions::DescribeOptions(rules);
+        return rules.rules;
+    }
+
   private:
+    static std::string Prefix() { return Engine::ShortTypeName(typeid(TOptions)) + "."; }
+
     struct Names {
         std::vector<std::string> names;
         template <class V>
-        void Property(const char* name, V TOptions::*) {
+        void Property(const char* name, V TOptions::*, RemoteRange = {}) {
             names.emplace_back(name);
         }
     };
@@ -71,11 +83,40 @@ class RemoteOptionsMonitor final : public IOptionsMonitor<TOptions>,
         RemoteOptionsMonitor& monitor;
         std::string prefix;
         template <class V>
-        void Property(const char* name, V TOptions::*member) {
+        void Property(const char* name, V TOptions::*member, RemoteRange = {}) {
             V& value = monitor._options.*member;
             value = monitor.Read(prefix + name, value);
         }
     };
+
+    struct RuleList {
+        Engine::RemoteSettingsDocument::Expectations rules;
+        std::string prefix;
+        template <class V>
+        void Property(const char* name, V TOptions::*, RemoteRange range = {}) {
+            const Engine::RemoteValueKind kind = KindOf<V>();
+            rules[prefix + name] =
+                kind == Engine::RemoteValueKind::String || kind == Engine::RemoteValueKind::Bool
+                    ? Engine::RemoteValueRule::Any(kind)
+                    : Engine::RemoteValueRule::Within(kind, range.lowest, range.highest);
+        }
+    };
+
+    // The reader `Read` picks for a member of type V; records are read from their JSON text.
+    template <class V>
+    static constexpr Engine::RemoteValueKind KindOf() {
+        if constexpr (std::is_same_v<V, bool>) {
+            return Engine::RemoteValueKind::Bool;
+        } else if constexpr (std::is_same_v<V, std::int32_t>) {
+            return Engine::RemoteValueKind::Int;
+        } else if constexpr (std::is_same_v<V, float>) {
+            return Engine::RemoteValueKind::Float;
+        } else if constexpr (std::is_same_v<V, std::int64_t>) {
+            return Engine::RemoteValueKind::Long;
+        } else {
+            return Engine::RemoteValueKind::String;
+        }
+    }
 
     template <class V>
     V Read(const std::string& key, const V& current) const {
@@ -98,12 +139,17 @@ class RemoteOptionsMonitor final : public IOptionsMonitor<TOptions>,
     V ReadJson(const std::string& key) const {
         const std::string text = remoteSettings_.GetString(key);
         if (text.empty()) return V{};
+        // A text value may hold JSON nested without end; it is held to the document's limits.
+        const Engine::JsonLimits limits{Engine::RemoteSettingsDocument::MaxDepth,
+                                        Engine::RemoteSettingsDocument::MaxBytes};
         try {
-            return Engine::Json::parse(text).template get<V>();
+            return Engine::JsonReader::Parse(text, limits).template get<V>();
+        } catch (const Engine::JsonReadError& error) {
+            log_.Error("remote option {} is not readable: {}", key, error.what());
         } catch (const Engine::Json::exception& error) {
             log_.Error("remote option {} is not readable: {}", key, error.what());
-            return V{};
         }
+        return V{};
     }
 
     Engine::RemoteSettings& remoteSettings_;

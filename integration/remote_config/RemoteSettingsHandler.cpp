@@ -9,6 +9,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/remote_settings/RemoteSettings.h"
 #include "integration/remote_config/LocalSettings.h"
+#include "integration/remote_config/RemoteRange.h"
 
 namespace Integration::RemoteConfig {
 
@@ -38,6 +39,17 @@ const char* SwitchText(bool value) {
 }
 
 }  // namespace
+
+Engine::RemoteSettingsDocument::Expectations RemoteSettingsHandler::Rules() {
+    constexpr RemoteRange interval = RemoteRange::Seconds();
+    const auto intervalRule = Engine::RemoteValueRule::Within(Engine::RemoteValueKind::Float,
+                                                              interval.lowest, interval.highest);
+    const auto switchRule = Engine::RemoteValueRule::Any(Engine::RemoteValueKind::Bool);
+    return {{std::string(InterstitialIntervalKey), intervalRule},
+            {std::string(RewardedIntervalKey), intervalRule},
+            {std::string(DisableInterstitialKey), switchRule},
+            {std::string(DisableRewardedKey), switchRule}};
+}
 
 RemoteSettingsHandler::RemoteSettingsHandler(LocalSettings& localSettings,
                                              Engine::RemoteSettings& remoteSettings,

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/events/Event.h"
+#include "engine/remote_settings/RemoteSettingsDocument.h"
 
 namespace Engine {
 class Log;
@@ -21,6 +22,10 @@ class RemoteSettingsHandler {
                           Engine::PreferenceStore& preferences, Engine::Log& log);
     RemoteSettingsHandler(const RemoteSettingsHandler&) = delete;
     RemoteSettingsHandler& operator=(const RemoteSettingsHandler&) = delete;
+
+    /// The four remote keys with what each must hold: intervals from 0 to one day, switches true
+    /// or false. A document that breaks one is refused, so the values in force stay.
+    static Engine::RemoteSettingsDocument::Expectations Rules();
 
     /// Takes the remote values (the local ones where the remote settings lack a key): an
     /// interval that moved by more than 0.001 s, a switch that flipped. Stores what it took,

@@ -35,6 +35,9 @@ void CrossPromoView::SetUp() {
     if (player_) {
         subscriptions_.push_back(player_->errorReceived.Subscribe(
             [this](Engine::VideoPlayer&, const std::string& message) {
+                // A video that fails while it plays (cut short, damaged further in) takes its
+                // banner down with it rather than leaving a frozen picture up.
+                Hide();
                 if (CrossPromoController* controller = Controller()) controller->OnError(message);
             }));
         subscriptions_.push_back(player_->prepareCompleted.Subscribe([this](Engine::VideoPlayer& player) {
@@ -44,8 +47,9 @@ void CrossPromoView::SetUp() {
         player_->targetTexture = texture_;
     }
     if (Engine::RawImage* output = _videoOutput.Get()) output->texture = texture_;
-    if (Engine::Button* banner = _bannerButton.Get()) {
-        subscriptions_.push_back(banner->onClick.Subscribe([this] { OnBannerClicked(); }));
+    // The call to action sits on the banner and takes its taps first, so it clicks too.
+    for (Engine::Button* button : {_bannerButton.Get(), _ctaButton.Get()}) {
+        if (button) subscriptions_.push_back(button->onClick.Subscribe([this] { OnBannerClicked(); }));
     }
     if (Engine::Button* next = _nextButton.Get()) {
         subscriptions_.push_back(next->onClick.Subscribe([this] { ShowNextBanner(); }));

@@ -38,8 +38,10 @@ class CrossPromoView : public Engine::Component {
     Engine::Handle<Engine::RawImage> _videoOutput;
     /// The part shown and hidden.
     Engine::Handle<Engine::GameObject> _container;
-    /// Buttons of the layout: the banner (opens the store page) and "next".
+    /// Buttons of the layout: the banner and its call to action (both open the store page), and
+    /// "next".
     Engine::Handle<Engine::Button> _bannerButton;
+    Engine::Handle<Engine::Button> _ctaButton;
     Engine::Handle<Engine::Button> _nextButton;
 
     static void DescribeFields(auto& fields) {
@@ -50,6 +52,7 @@ class CrossPromoView : public Engine::Component {
         fields.Field("_videoOutput", &CrossPromoView::_videoOutput);
         fields.Field("_container", &CrossPromoView::_container);
         fields.Field("_bannerButton", &CrossPromoView::_bannerButton);
+        fields.Field("_ctaButton", &CrossPromoView::_ctaButton);
         fields.Field("_nextButton", &CrossPromoView::_nextButton);
     }
 

@@ -35,10 +35,16 @@ Engine::Awaitable<std::shared_ptr<const IGeoData>> GeoDataHandler::RequestGeoDat
 }
 
 void GeoDataHandler::OnResponse(const Engine::WebResponse& response) {
+    // No network is the player's everyday case, not a fault: one plain line says what it
+    // means, and the file keeps the reason.
+    if (response.result == Engine::WebResult::ConnectionError) {
+        log_.Info("offline: country unknown");
+        log_.Debug("Geolocation lookup failed: {}", response.error);
+        _geoData.reset();
+        answer_.TrySetResult(nullptr);
+        return;
+    }
     try {
-        if (response.result == Engine::WebResult::ConnectionError) {
-            throw std::runtime_error(response.error);
-        }
         // The status description is what the log keeps of an answer that is not a plain OK.
         if (response.statusCode != StatusOk) throw std::runtime_error(response.statusText);
         _geoData = std::make_shared<const GeoDataInternal>(GeoDataInternal::Parse(response.body));

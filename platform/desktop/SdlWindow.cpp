@@ -1,12 +1,12 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "engine/input/SdlPointerTranslator.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/window/WindowEvent.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -54,6 +54,22 @@ void KeepLibrariesLoadedForLeakReports() {
 #endif
 }
 
+using Engine::GraphicsApi;
+
+void RequestContext(GraphicsApi api) {
+    const bool es = api == GraphicsApi::OpenGlEs;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+}
+
+// A driver may hand out a context of another kind or an older version than asked for.
+bool ContextMatches(GraphicsApi api) {
+    const bool es = api == GraphicsApi::OpenGlEs;
+    return Engine::GlApi::CurrentContextIsEs() == es && epoxy_gl_version() >= (es ? 30 : 33);
+}
+
 }  // namespace
 
 std::shared_ptr<SdlWindow> SdlWindow::Open(const Engine::WindowSettings& settings,
@@ -75,9 +91,7 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const Engine::WindowSettings& setting
         return nullptr;
     }
     // The context's attributes must be set before the window is made.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    RequestContext(settings.api);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
@@ -89,20 +103,21 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const Engine::WindowSettings& setting
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    if (!window->CreateGlContext(error)) return nullptr;
+    if (!window->CreateGlContext(settings.api, error)) return nullptr;
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);  // may be refused; the frame cap still holds
     KeepLibrariesLoadedForLeakReports();
     return window;
 }
 
-bool SdlWindow::CreateGlContext(std::string& error) {
+bool SdlWindow::CreateGlContext(Engine::GraphicsApi api, std::string& error) {
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("no ") + Engine::GraphicsApiName(api) + " context: " + SDL_GetError();
         return false;
     }
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 or newer is needed";
+    if (!ContextMatches(api)) {
+        error = std::string("no ") + Engine::GraphicsApiName(api) +
+                " context: the driver gave " + GetGlDescription();
         return false;
     }
     return true;

@@ -9,11 +9,12 @@ union SDL_Event;
 
 namespace Desktop {
 
-/// An SDL2 window with a current OpenGL 3.3 core context (loaded through libepoxy). Mouse and
-/// touch both become pointer events through the shared SDL translation.
+/// An SDL2 window with a current OpenGL 3.3 core or OpenGL ES 3.0 context (loaded through
+/// libepoxy). Mouse and touch both become pointer events through the shared SDL translation.
 class SdlWindow : public Engine::Window {
   public:
-    /// Opens the window, or returns nullptr with the reason in `error` (no display, no GL 3.3).
+    /// Opens the window with a context of `settings.api`, or returns nullptr with the reason in
+    /// `error` (no display, no such context).
     static std::shared_ptr<SdlWindow> Open(const Engine::WindowSettings& settings,
                                            std::string& error);
     ~SdlWindow() override;
@@ -37,7 +38,7 @@ class SdlWindow : public Engine::Window {
 
   private:
     SdlWindow() = default;
-    bool CreateGlContext(std::string& error);
+    bool CreateGlContext(Engine::GraphicsApi api, std::string& error);
     bool Translate(const SDL_Event& sdl, Engine::WindowEvent& event) const;
 
     SDL_Window* window_ = nullptr;

@@ -15,6 +15,7 @@ using AppTests::Occurrences;
 using AppTests::RunGameIn;
 using EngineTests::TempFolder;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -179,4 +180,19 @@ TEST(LaunchFaults, AHostileGeolocationAnswerChangesNothing) {
     for (const auto& request : server.Received()) EXPECT_EQ(request.target, "/json/");
     EXPECT_EQ(Engine::Json::parse(StoredProgress(folder / "data"))["_lastCountry"], "Undefined");
     EXPECT_THAT(run.err, HasSubstr("Country lookup: the service answered HTTP 500"));
+}
+
+// Without a network the two country lookups of a start say so in one plain line, no error.
+TEST(LaunchFaults, AnOfflineCountryLookupIsOneInfoLine) {
+    TempFolder folder;
+    auto arguments = HeadlessPlay(LARKSPINDLE_ASSETS_DIR, folder / "data");
+    arguments.insert(arguments.end(),
+                     {"--geolocation-url",
+                      "http://127.0.0.1:" +
+                          std::to_string(EngineTests::LocalHttpServer::ClosedPort()) + "/json/"});
+    const auto run = RunGameIn(folder, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "offline: country unknown"), 1) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("[error]")));
+    EXPECT_THAT(run.err, Not(HasSubstr("Country lookup")));
 }

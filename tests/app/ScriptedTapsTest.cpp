@@ -7,6 +7,7 @@
 #include "app/ScriptedTaps.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "tests/engine/support/PrintedCaseName.h"
 
 using Larkspindle::ScriptedTap;
 
@@ -41,16 +42,14 @@ TEST_P(TapParseTest, ReadsXYAtFrameAndNothingElse) {
     EXPECT_EQ(parsed->frame, GetParam().expected->frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TapParseTest,
-                         ::testing::Values(TapText{"270,480@30", Tap(270, 480, 30)},
-                                           TapText{"12.5,7@1", Tap(12.5f, 7, 1)},
-                                           TapText{"270,480@0", std::nullopt},
-                                           TapText{"270,480", std::nullopt},
-                                           TapText{"270@30,480", std::nullopt},
-                                           TapText{"a,b@c", std::nullopt},
-                                           TapText{"1,2@3x", std::nullopt},
-                                           TapText{"1,2>3@4", std::nullopt},
-                                           TapText{",2@4", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TapParseTest,
+    ::testing::Values(TapText{"270,480@30", Tap(270, 480, 30)},
+                      TapText{"12.5,7@1", Tap(12.5f, 7, 1)}, TapText{"270,480@0", std::nullopt},
+                      TapText{"270,480", std::nullopt}, TapText{"270@30,480", std::nullopt},
+                      TapText{"a,b@c", std::nullopt}, TapText{"1,2@3x", std::nullopt},
+                      TapText{"1,2>3@4", std::nullopt}, TapText{",2@4", std::nullopt}),
+    EngineTests::PrintedCaseName<TapText>);
 
 TEST(ScriptedTaps, ADragReadsItsEnd) {
     const auto drag = ScriptedTap::Parse("270,800>270,200@40");

@@ -21,13 +21,11 @@ constexpr int MainTextureUnit = 0;
 constexpr int ShadowTextureUnit = 1;
 constexpr int FirstGlobalTextureUnit = 4;
 
-std::string SurfaceFragmentFor(const RenderQuality& quality, bool grading) {
-    return GlShaderSources::WithDefines(
-        GlShaderSources::SurfaceFragment,
-        fmt::format("#define SHADOW_FILTER_TAPS {}\n#define SHADOW_FILTER_SPACING {:.4f}\n"
-                    "#define COLOR_GRADING {}\n",
-                    std::max(1, quality.shadowFilterTaps), quality.shadowFilterSpacing,
-                    grading ? 1 : 0));
+std::string SurfaceDefinesFor(const RenderQuality& quality, bool grading) {
+    return fmt::format(
+        "#define SHADOW_FILTER_TAPS {}\n#define SHADOW_FILTER_SPACING {:.4f}\n"
+        "#define COLOR_GRADING {}\n",
+        std::max(1, quality.shadowFilterTaps), quality.shadowFilterSpacing, grading ? 1 : 0);
 }
 
 }  // namespace
@@ -54,8 +52,8 @@ GlShaderProgram& GlRenderBackend::SurfaceProgram(bool grading) {
     std::unique_ptr<GlShaderProgram>& variant = surfaceVariants_[grading ? 1 : 0];
     if (!variant) {
         variant = std::make_unique<GlShaderProgram>(
-            GlShaderSources::SurfaceVertex, SurfaceFragmentFor(quality_, grading).c_str(),
-            grading ? "surface (graded)" : "surface");
+            GlShaderSources::SurfaceVertex, GlShaderSources::SurfaceFragment,
+            grading ? "surface (graded)" : "surface", SurfaceDefinesFor(quality_, grading));
     }
     return *variant;
 }

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"
 
 namespace Engine {
 
 namespace {
 
-GLuint Compile(GLenum stage, const char* source, const std::string& name) {
+GLuint Compile(GLenum stage, const std::string& text, const std::string& name) {
     GLuint shader = glCreateShader(stage);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
@@ -29,11 +31,14 @@ GLuint Compile(GLenum stage, const char* source, const std::string& name) {
 
 }  // namespace
 
-GlShaderProgram::GlShaderProgram(const char* vertexSource, const char* fragmentSource,
-                                 std::string name)
+GlShaderProgram::GlShaderProgram(const char* vertexBody, const char* fragmentBody, std::string name,
+                                 std::string_view defines)
     : name_(std::move(name)) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name_);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name_);
+    const bool es = GlApi::CurrentContextIsEs();
+    const GLuint vertex =
+        Compile(GL_VERTEX_SHADER, GlShaderSources::Compose(es, defines, vertexBody), name_);
+    const GLuint fragment =
+        Compile(GL_FRAGMENT_SHADER, GlShaderSources::Compose(es, defines, fragmentBody), name_);
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);

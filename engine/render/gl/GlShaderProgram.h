@@ -1,5 +1,5 @@
 #pragma once
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <string>
 #include <string_view>
@@ -19,9 +19,11 @@ class GlTextureCache;
 /// whole life.
 class GlShaderProgram {
   public:
-    /// Compiles and links; throws std::runtime_error with the driver's message on failure
-    /// (the sources are ours, so that is a programming error).
-    GlShaderProgram(const char* vertexSource, const char* fragmentSource, std::string name);
+    /// Compiles and links the two stage bodies (sources without a version line) for the current
+    /// context's API, with `defines` in front of both; throws std::runtime_error with the
+    /// driver's message on failure (the sources are ours, so that is a programming error).
+    GlShaderProgram(const char* vertexBody, const char* fragmentBody, std::string name,
+                    std::string_view defines = {});
     ~GlShaderProgram();
     GlShaderProgram(const GlShaderProgram&) = delete;
     GlShaderProgram& operator=(const GlShaderProgram&) = delete;

@@ -2,14 +2,27 @@
 
 namespace Engine::GlShaderSources {
 
-std::string WithDefines(const char* source, std::string_view defines) {
-    const std::string text(source);
-    const size_t firstLineEnd = text.find('\n') + 1;  // after "#version ..."
-    return text.substr(0, firstLineEnd) + std::string(defines) + text.substr(firstLineEnd);
+std::string_view Preamble(bool es) {
+    // GLSL ES has no default precision for floats in fragment shaders nor for shadow samplers;
+    // highp everywhere keeps depth comparisons and fog as exact as on the desktop.
+    if (es) {
+        return "#version 300 es\n"
+               "precision highp float;\n"
+               "precision highp int;\n"
+               "precision highp sampler2D;\n"
+               "precision highp sampler2DShadow;\n";
+    }
+    return "#version 330 core\n";
 }
 
-const char* const SurfaceVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+std::string Compose(bool es, std::string_view defines, const char* body) {
+    std::string text(Preamble(es));
+    text += defines;
+    text += body;
+    return text;
+}
+
+const char* const SurfaceVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 // Per instance: one surface of a batch that shares mesh, texture and shading.
@@ -41,8 +54,7 @@ void main() {
 }
 )";
 
-const char* const SurfaceFragment = R"(#version 330 core
-#ifndef SHADOW_FILTER_TAPS
+const char* const SurfaceFragment = R"(#ifndef SHADOW_FILTER_TAPS
 #define SHADOW_FILTER_TAPS 5
 #endif
 #ifndef SHADOW_FILTER_SPACING
@@ -135,19 +147,16 @@ void main() {
 }
 )";
 
-const char* const ShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const ShadowVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
 )";
 
-const char* const ShadowFragment = R"(#version 330 core
-void main() {}
+const char* const ShadowFragment = R"(void main() {}
 )";
 
-const char* const SkyVertex = R"(#version 330 core
-out vec2 vNdc;
+const char* const SkyVertex = R"(out vec2 vNdc;
 void main() {
     // One triangle that covers the screen.
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
@@ -156,8 +165,7 @@ void main() {
 }
 )";
 
-const char* const SkyFragment = R"(#version 330 core
-in vec2 vNdc;
+const char* const SkyFragment = R"(in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform int uGradient;
@@ -180,8 +188,7 @@ void main() {
 }
 )";
 
-const char* const EffectVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const EffectVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uView;
@@ -195,8 +202,7 @@ void main() {
 }
 )";
 
-const char* const EffectFragment = R"(#version 330 core
-in vec4 vColor;
+const char* const EffectFragment = R"(in vec4 vColor;
 in vec2 vUv;
 uniform int uDisc;
 out vec4 fragColor;
@@ -213,8 +219,7 @@ void main() {
 }
 )";
 
-const char* const UiVertex = R"(#version 330 core
-uniform vec4 uRect;
+const char* const UiVertex = R"(uniform vec4 uRect;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 void main() {
@@ -225,8 +230,7 @@ void main() {
 }
 )";
 
-const char* const UiFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const UiFragment = R"(in vec2 vUv;
 uniform vec4 uRect;
 uniform vec4 uColor;
 uniform int uShape;         // 0 rectangle, 1 rounded rectangle, 2 circle

@@ -4,8 +4,14 @@
 
 namespace Engine::GlShaderSources {
 
-/// `source` with `defines` ("#define NAME value" lines) right after its version line.
-std::string WithDefines(const char* source, std::string_view defines);
+// The sources below are written once in the subset that GLSL 3.30 and GLSL ES 3.00 share,
+// without a version line: the back end puts the one its context speaks in front.
+
+/// The version line, and on ES the precision statements, that a source starts with.
+std::string_view Preamble(bool es);
+/// A complete source for desktop GL or ES: the preamble, then `defines` ("#define NAME value"
+/// lines), then `body`.
+std::string Compose(bool es, std::string_view defines, const char* body);
 
 /// Vertex attribute locations of the surface and shadow programs: the mesh's, then the ones
 /// each instance of a batch brings.

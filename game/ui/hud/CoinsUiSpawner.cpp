@@ -16,18 +16,42 @@ namespace Bowling {
 
 void CoinsUiSpawner::SpawnCoins(int count, Arrival callback) {
     startCoins = count;
-    if (count <= 0 || !IsActiveAndEnabled()) return;
+    if (count <= 0) return;
+    if (const char* slip = WhyCoinsCannotFly()) {
+        // The screen promised the reward: it is paid at once rather than lost with the flight.
+        GetRuntime().GetLog().Error("CoinsUiSpawner on '{}': {}; the {} coins are paid at once",
+                                    GetGameObject().GetName(), slip, count);
+        startCoins = 0;
+        if (coinsText) coinsText->SetText("0");
+        for (int i = 0; i < count; ++i) {
+            if (callback) callback(1);
+        }
+        return;
+    }
     for (int i = 1; i <= count; ++i) {
         const float delay = _timeToSlide / static_cast<float>(count) * static_cast<float>(i - 1);
         Engine::StartRoutine(*this, FlyCoin(delay, callback));
     }
 }
 
+const char* CoinsUiSpawner::WhyCoinsCannotFly() const {
+    if (!IsActiveAndEnabled()) return "its object is inactive";
+    if (!_coinsSpawnZone) return "it has no spawn zone";
+    if (!_toInstantiate) return "it has no coin template";
+    if (!_canvas) return "it has no canvas";
+    if (!_targetRect) return "it has no target";
+    return nullptr;
+}
+
 Engine::Task<> CoinsUiSpawner::FlyCoin(float delay, Arrival callback) {
     if (delay > 0.0f) co_await Engine::WaitForSeconds(delay);
     --startCoins;
     if (coinsText) coinsText->SetText(std::to_string(startCoins));
-    if (!_coinsSpawnZone || !_toInstantiate || !_canvas || !_targetRect) co_return;
+    // A reference dropped while the coins were waiting to start: this coin lands at once.
+    if (!_coinsSpawnZone || !_toInstantiate || !_canvas || !_targetRect) {
+        if (callback) callback(1);
+        co_return;
+    }
 
     const Engine::Rect zone = _coinsSpawnZone->GetRect();
     const Engine::Vector2 zoneAt = _coinsSpawnZone->GetAnchoredPosition();
@@ -42,6 +66,7 @@ Engine::Task<> CoinsUiSpawner::FlyCoin(float delay, Arrival callback) {
     auto* coin = dynamic_cast<Engine::RectTransform*>(&copy.GetTransform());
     if (!coin) {
         copy.Destroy();
+        if (callback) callback(1);
         co_return;
     }
     coin->SetAnchoredPosition({px, py});

@@ -17,7 +17,8 @@ namespace Bowling {
 
 /// Flies reward coins from random points of a spawn zone into the coin counter, one after
 /// another: each rises linearly while its sideways motion follows a designer curve, shrinks or
-/// grows to its arrival size, and reports its arrival.
+/// grows to its arrival size, and reports its arrival. A spawner that cannot fly them (its
+/// object inactive, a reference missing) logs the slip and reports every coin at once.
 class CoinsUiSpawner : public Engine::Component {
   public:
     /// Receives 1 for every coin that arrives.
@@ -50,6 +51,8 @@ class CoinsUiSpawner : public Engine::Component {
     int StartCoins() const { return startCoins; }
 
   private:
+    /// What keeps the coins from flying, or nullptr.
+    const char* WhyCoinsCannotFly() const;
     Engine::Task<> FlyCoin(float delay, Arrival callback);
 
     int startCoins = 0;

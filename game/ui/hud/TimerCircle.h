@@ -16,7 +16,8 @@ namespace Bowling {
 
 /// The dead overlay's countdown: a radially filled circle that empties over the countdown and
 /// the whole seconds left in its middle. It runs on game time, so it stands still while the
-/// game clock is stopped, and deactivating its object stops it silently.
+/// game clock is stopped, and deactivating its object stops it silently. One started on an
+/// inactive object (a designer slip) is logged and runs unseen, so its end still comes.
 class TimerCircle : public Engine::Component {
   public:
     Engine::Handle<Engine::Image> _image;

@@ -1,20 +1,24 @@
 #include "game/ui/screens/DebugScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelController.h"
+#include "game/level/PlayerProgressContainer.h"
 #include "game/ui/screens/UIManager.h"
 
 namespace Bowling {
 
 void DebugScreen::Construct(LevelController& controller, Engine::PreferenceStore& store,
-                            Engine::SceneManager& scenes) {
+                            Engine::SceneManager& scenes, PlayerProgressContainer& progress) {
     levelController = &controller;
     preferences = &store;
     sceneManager = &scenes;
+    progressContainer = &progress;
 }
 
 void DebugScreen::Awake() {
@@ -28,12 +32,14 @@ void DebugScreen::Awake() {
             Show();
         }
     });
-    wire(closeButton, [this] {
-        if (debugPanel) debugPanel->SetActive(false);
-    });
-    wire(resetToStartButton, [this] { ResetToStart(); });
+    wire(closeButton, [this] { Hide(); });
+    wire(resetToStartButton, [this] { AskToReset(); });
+    wire(confirmResetButton, [this] { ResetToStart(); });
+    wire(cancelResetButton, [this] { SetConfirmShown(false); });
     wire(nextLevelButton, [this] {
         if (levelController) levelController->NextLevel();
+        // The tester wants to see the level they skipped to, not the panel over it.
+        Hide();
     });
     wire(hideUiButton, [this] { ToggleInterface(); });
     wire(showcaseButton, [this] { OpenShowcase(); });
@@ -41,17 +47,39 @@ void DebugScreen::Awake() {
         showcaseButton->GetGameObject().SetActive(sceneManager &&
                                                   sceneManager->CanLoad(ShowcaseScene));
     }
+    const auto* application = GetRuntime().FindModule<Engine::ApplicationInfo>();
+    testersMode = application && application->TestersMode();
+    if (debugButton) debugButton->GetGameObject().SetActive(testersMode);
     Hide();
     isUiShow = true;
     RefreshHideUiLabel();
 }
 
 void DebugScreen::Show() {
-    if (debugPanel) debugPanel->SetActive(true);
+    if (testersMode && debugPanel) debugPanel->SetActive(true);
 }
 
 void DebugScreen::Hide(std::function<void()>) {
+    SetConfirmShown(false);
     if (debugPanel) debugPanel->SetActive(false);
+}
+
+std::string DebugScreen::ResetQuestion(int levelForView, int coins) {
+    return "LEVEL " + std::to_string(levelForView) + " and " + std::to_string(coins) +
+           (coins == 1 ? " coin" : " coins") + " will be lost.";
+}
+
+void DebugScreen::AskToReset() {
+    if (confirmText && progressContainer) {
+        const PlayerProgress& progress = progressContainer->Progress();
+        confirmText->SetText(ResetQuestion(progress.CurrentLevelForView(), progress.Coins()));
+    }
+    // Without the question in the layout there is nobody to ask: the wipe does not happen.
+    SetConfirmShown(true);
+}
+
+void DebugScreen::SetConfirmShown(bool shown) {
+    if (confirmPanel) confirmPanel->SetActive(shown);
 }
 
 void DebugScreen::RefreshHideUiLabel() {

@@ -7,12 +7,14 @@
 
 namespace Engine {
 class Button;
+class CanvasGroup;
 class Text;
 }  // namespace Engine
 
 namespace Integration::Ads {
+class AdsService;
 class WatchAdsController;
-}
+}  // namespace Integration::Ads
 
 namespace Bowling {
 
@@ -25,12 +27,17 @@ class RestartScreen : public BaseScreen {
   public:
     /// Seconds before the restart button comes back while a revive is offered.
     static constexpr float RestartButtonDelay = 1.6f;
+    /// Seconds the no-video note stays fully shown, and its fades in and out.
+    static constexpr float ToastHoldSeconds = 1.8f;
+    static constexpr float ToastFadeSeconds = 0.25f;
 
     Engine::Handle<Engine::Button> restartButton;
     Engine::Handle<Engine::Button> progressBarButton;
     Engine::Handle<Engine::Button> continueByAdsButton;
     Engine::Handle<Engine::Text> percentText;
     Engine::Handle<TimerCircle> timerCircle;
+    /// The short note that no video could be shown.
+    Engine::Handle<Engine::CanvasGroup> noVideoToast;
     /// Seconds of the revive countdown.
     int waitTimer = 5;
 
@@ -41,11 +48,14 @@ class RestartScreen : public BaseScreen {
         fields.Field("continueByAdsButton", &RestartScreen::continueByAdsButton);
         fields.Field("percentText", &RestartScreen::percentText);
         fields.Field("timerCircle", &RestartScreen::timerCircle);
+        fields.Field("noVideoToast", &RestartScreen::noVideoToast);
         fields.Field("waitTimer", &RestartScreen::waitTimer);
     }
 
-    /// Injection: the level flow and the ads' pacing.
-    void Construct(LevelController& controller, Integration::Ads::WatchAdsController& ads);
+    /// Injection: the level flow, the ads' pacing and the ads service (whose failures the
+    /// player is told about).
+    void Construct(LevelController& controller, Integration::Ads::WatchAdsController& ads,
+                   Integration::Ads::AdsService& service);
 
     /// Wires the restart and the two revive buttons.
     void Awake() override;
@@ -55,6 +65,7 @@ class RestartScreen : public BaseScreen {
     void Hide(std::function<void()> onComplete = {}) override;
 
     /// The revive: a rewarded video with the game clock stopped; success continues the level.
+    /// When none is ready or its show fails, the no-video note tells the player so.
     void WatchRewarded();
     /// Rebuilds the level (the restart button and the countdown's end), behind an interstitial
     /// when one may be shown.
@@ -64,9 +75,13 @@ class RestartScreen : public BaseScreen {
     /// Whether a rewarded video can be offered now.
     bool IsRewardedAvailable() const;
     void SetAdButtonsInteractable(bool interactable);
+    /// Fades the no-video note in, holds it and fades it out.
+    void ShowNoVideoToast();
+    void HideNoVideoToast();
 
     LevelController* levelController = nullptr;
     Integration::Ads::WatchAdsController* adsService = nullptr;
+    Integration::Ads::AdsService* ads = nullptr;
     std::vector<Engine::Subscription> subscriptions_;
 };
 

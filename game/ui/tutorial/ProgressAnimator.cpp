@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Bowling {
@@ -16,11 +16,10 @@ float ProgressAnimator::PulseAt(double seconds, float speed) {
     return static_cast<float>(std::max(0.0, std::sin(angle)));
 }
 
-void ProgressAnimator::Awake() { loadedAt = GetRuntime().GetTime().GameTime(); }
-
 void ProgressAnimator::Update() {
     if (!material || propertyName.empty()) return;
-    value = PulseAt(GetRuntime().GetTime().GameTime() - loadedAt, speed);
+    // The scene's clock, not the component's own: pulses made at different times stay in step.
+    value = PulseAt(GetScene().TimeSinceLoad(), speed);
     material->material.SetFloat(propertyName, value);
 }
 

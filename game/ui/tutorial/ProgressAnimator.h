@@ -25,9 +25,7 @@ class ProgressAnimator : public Engine::Component {
         fields.Field("speed", &ProgressAnimator::speed);
     }
 
-    /// Notes the moment the scene was loaded.
-    void Awake() override;
-    /// Writes the pulse for the time since then.
+    /// Writes the pulse for the time since the scene was loaded.
     void Update() override;
 
     /// The last value written.
@@ -37,7 +35,6 @@ class ProgressAnimator : public Engine::Component {
     static float PulseAt(double seconds, float speed);
 
   private:
-    double loadedAt = 0.0;
     float value = 0.0f;
 };
 

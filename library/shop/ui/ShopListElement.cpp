@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/ImageFile.h"
+#include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "library/shop/Category.h"
@@ -56,8 +57,14 @@ void ShopListElement::DrawIcon(const std::string& resourcePath) {
     Engine::Resources* resources = runtime.FindModule<Engine::Resources>();
     std::shared_ptr<Engine::ImageData> pixels;
     if (resources) {
-        pixels = Engine::LoadImageFile(resources->GetRoot() / (resourcePath + ".png"),
-                                       runtime.GetLog());
+        // The icon's path comes from the catalogue's text; it may not lead outside the assets.
+        try {
+            pixels = Engine::LoadImageFile(resources->AssetFile(resourcePath + ".png"),
+                                           runtime.GetLog());
+        } catch (const Engine::ResourceError& error) {
+            runtime.GetLog().Error("shop icon of '{}': {}", GetGameObject().GetName(),
+                                   error.what());
+        }
     }
     if (!pixels) {
         icon->SetSprite(nullptr);

@@ -242,3 +242,17 @@ TEST_F(ShowcaseModules, TheBannerPlaysASampleVideoRotatesAndReportsImpressionsAn
     EXPECT_EQ(events.back()["parameters"]["placement"], "showcase");
     EXPECT_EQ(events.back()["parameters"]["recipient_app"], view.CurrentBanner()->PackageName);
 }
+
+TEST_F(ShowcaseModules, TheBannersCallToActionReportsTheClickAndOpensTheStoreAddress) {
+    auto& view = *Find(std::string(Page) + "/Cross-Promotion/Promo Holder/Banner")
+                      .GetComponent<TorvaneCommon::CrossPromo::CrossPromoView>();
+    ASSERT_TRUE(RunUntil([&] { return view._container->IsActiveSelf(); })) << "the video got ready";
+    const TorvaneCommon::CrossPromo::CrossPromoBanner banner = *view.CurrentBanner();
+    EXPECT_EQ(EventCount("cross_promo_click"), 0);
+    TapOnPage("Cross-Promotion/Promo Holder/Banner/Container/Play");
+    EXPECT_EQ(EventCount("cross_promo_click"), 1);
+    EXPECT_EQ(Events().back()["parameters"]["recipient_app"], banner.PackageName);
+    Quit();
+    EXPECT_THAT(TempFolder::Read(data / "larkspindle.log"),
+                testing::HasSubstr("Open address (headless, not opened): " + banner.StoreUrl));
+}

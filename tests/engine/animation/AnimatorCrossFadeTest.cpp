@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "tests/engine/animation/AnimatorTestKit.h"
+#include "tests/engine/support/PrintedCaseName.h"
 
 using namespace Engine;
 using namespace AnimatorTestKit;
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Animator, CrossFade,
                          testing::Values(FadeCase{1, 2.0f / 6.0f, 15.0f, 1.0f + 2.0f / 6.0f, true},
                                          FadeCase{3, 1.0f, 45.0f, 2.0f, true},
                                          FadeCase{6, 2.0f, 90.0f, 3.0f, false},
-                                         FadeCase{20, 2.0f, 90.0f, 3.0f, false}));
+                                         FadeCase{20, 2.0f, 90.0f, 3.0f, false}),
+                         EngineTests::PrintedCaseName<FadeCase>);
 
 TEST(Animator, TransitionDuringAFadeStartsOverFromThePoseOfThatMoment) {
     Rig rig(FadingController());

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "tests/engine/animation/AnimatorTestKit.h"
+#include "tests/engine/support/PrintedCaseName.h"
 
 using namespace Engine;
 using namespace AnimatorTestKit;
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PoseCase{0.5f, {0.0f, 1.0f, 0.0f}, 45.0f, 1.5f},     // on a key
                     PoseCase{1.0f, {1.0f, 1.0f, -2.0f}, 90.0f, 2.0f},    // between keys
                     PoseCase{1.25f, {1.5f, 1.0f, -3.0f}, 90.0f, 2.25f},  // after the last turn key
-                    PoseCase{2.0f, {2.0f, 1.0f, -4.0f}, 90.0f, 3.0f}));  // the end
+                    PoseCase{2.0f, {2.0f, 1.0f, -4.0f}, 90.0f, 3.0f}),   // the end
+    EngineTests::PrintedCaseName<PoseCase>);
 
 TEST(Animator, StoppedClipHoldsItsLastPoseAndLoopedClipWrapsAround) {
     for (const bool loop : {false, true}) {

@@ -55,3 +55,19 @@ TEST(WebAddress, LoopbackMeansThisMachineByNameOrAddress) {
         EXPECT_EQ(WebAddress::IsLoopback(c.address), c.loopback) << c.address;
     }
 }
+
+TEST(WebAddress, LogFormKeepsNoCredentialsQueryOrFragment) {
+    const struct {
+        const char* address;
+        const char* shown;
+    } cases[] = {
+        {"https://ipapi.co/json/?key=secret", "https://ipapi.co/json/"},
+        {"https://user:pass@example.com/config#part", "https://example.com/config"},
+        {"http://example.com/a@b", "http://example.com/a@b"},
+        {"https://token@example.com?q=1", "https://example.com"},
+        {"http://127.0.0.1:8080/json/", "http://127.0.0.1:8080/json/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WebAddress::ForLog(c.address), c.shown) << c.address;
+    }
+}

@@ -27,12 +27,22 @@ LocalHttpServer::Answer Route(const LocalHttpServer::Request& request) {
     if (target == "/empty") return {204, "No Content", ""};
     if (target == "/echo") {
         auto type = request.headers.find("content-type");
-        return {201, "Created",
+        const bool fetched = request.method == "GET";
+        return {fetched ? 200 : 201, fetched ? "OK" : "Created",
                 request.method + "|" + (type == request.headers.end() ? "" : type->second) + "|" +
                     request.body};
     }
     if (target == "/moved") return {302, "Found", "", {{"Location", "/json/"}}};
+    if (target == "/moved-with-body") return {302, "Found", R"({"coins":999})"};
+    if (target == "/moved-to-missing")
+        return {301, "Moved Permanently", "", {{"Location", "/missing"}}};
+    if (target == "/loop") return {302, "Found", R"({"coins":999})", {{"Location", "/loop"}}};
     if (target == "/to-file") return {302, "Found", "", {{"Location", "file:///etc/passwd"}}};
+    if (target == "/to-ftp")
+        return {307, "Temporary Redirect", "", {{"Location", "ftp://127.0.0.1/x"}}};
+    if (target == "/to-outside")
+        return {302, "Found", "", {{"Location", "https://ipapi.co/json/"}}};
+    if (target == "/form-moved") return {303, "See Other", "", {{"Location", "/echo"}}};
     if (target == "/big") return {200, "OK", std::string(10000, 'b')};
     if (target == "/hold") return {200, "OK", "late", {}, true};
     return {400, "Bad Request", ""};
@@ -66,33 +76,74 @@ class WebClientTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(WebClientTest, GetReportsStatusTextAndBody) {
+// Only the final "200 OK" is the resource; every other answer arrives without its body, so
+// no error page or redirect notice can be read as a document.
+TEST_F(WebClientTest, OnlyAFinal200CarriesItsBody) {
+    const std::string json = R"({"country":"Germany","countryCode":"DE"})";
     const struct {
         const char* path;
         WebResult result;
         long status;
         const char* statusText;
-        const char* body;
+        std::string body;
+        const char* error;
+        size_t requests;
     } cases[] = {
-        {"/json/", WebResult::Success, 200, "OK", R"({"country":"Germany","countryCode":"DE"})"},
-        {"/empty", WebResult::Success, 204, "No Content", ""},
-        {"/moved", WebResult::Success, 200, "OK", R"({"country":"Germany","countryCode":"DE"})"},
-        {"/missing", WebResult::ProtocolError, 404, "Not Found", "no such page"},
-        {"/broken", WebResult::ProtocolError, 500, "Internal Server Error", "oops"},
-        {"/teapot", WebResult::ProtocolError, 418, "", "short and stout"},
+        {"/json/", WebResult::Success, 200, "OK", json, "", 1},
+        {"/moved", WebResult::Success, 200, "OK", json, "", 2},
+        {"/moved-with-body", WebResult::ProtocolError, 302, "Found", "",
+         "a redirect without an address", 1},
+        {"/moved-to-missing", WebResult::ProtocolError, 404, "Not Found", "", "HTTP 404 Not Found",
+         2},
+        {"/loop", WebResult::ProtocolError, 302, "Found", "", "more than 5 redirects", 6},
+        {"/to-file", WebResult::ProtocolError, 302, "Found", "",
+         "a redirect to \"file:///etc/passwd\" is not followed: only http and https addresses", 1},
+        {"/to-ftp", WebResult::ProtocolError, 307, "Temporary Redirect", "",
+         "a redirect to \"ftp://127.0.0.1/x\" is not followed: only http and https addresses", 1},
+        {"/empty", WebResult::ProtocolError, 204, "No Content", "", "HTTP 204 No Content", 1},
+        {"/missing", WebResult::ProtocolError, 404, "Not Found", "", "HTTP 404 Not Found", 1},
+        {"/broken", WebResult::ProtocolError, 500, "Internal Server Error", "",
+         "HTTP 500 Internal Server Error", 1},
+        {"/teapot", WebResult::ProtocolError, 418, "", "", "HTTP 418", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
+        const size_t before = server.Received().size();
         const WebResponse response = FetchGet(server.Url(c.path));
         EXPECT_EQ(response.result, c.result);
         EXPECT_EQ(response.statusCode, c.status);
         EXPECT_EQ(response.statusText, c.statusText);
         EXPECT_EQ(response.body, c.body);
-        EXPECT_EQ(response.error.empty(), c.result == WebResult::Success) << response.error;
+        EXPECT_EQ(response.error, c.error);
+        EXPECT_TRUE(response.redirectUrl.empty());
         EXPECT_FALSE(response.timedOut);
+        EXPECT_EQ(server.Received().size() - before, c.requests);
     }
-    EXPECT_EQ(FetchGet(server.Url("/broken")).error, "HTTP 500 Internal Server Error");
     EXPECT_EQ(client.PendingCount(), 0u);
+}
+
+TEST_F(WebClientTest, RequestsThatAskNotToFollowGetTheRedirectWithoutItsBody) {
+    WebRequest request;
+    request.url = server.Url("/loop");
+    request.followRedirects = false;
+    const WebResponse response = Fetch(request);
+    EXPECT_EQ(response.result, WebResult::ProtocolError);
+    EXPECT_EQ(response.statusCode, 302);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_EQ(server.Received().size(), 1u);
+}
+
+TEST_F(WebClientTest, AFormAnsweredWithSeeOtherIsFetchedNotPostedAgain) {
+    std::optional<WebResponse> answer;
+    client.Post(server.Url("/form-moved"), "score=3", "application/x-www-form-urlencoded", 10.0,
+                [&](const WebResponse& response) { answer = response; });
+    ASSERT_TRUE(RunFramesUntil(runtime, [&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->result, WebResult::Success);
+    EXPECT_EQ(answer->statusCode, 200);
+    EXPECT_EQ(answer->body, "GET||");
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].method, "POST");
 }
 
 TEST_F(WebClientTest, PostSendsItsBodyAndMediaType) {
@@ -183,13 +234,6 @@ TEST_F(WebClientTest, OnlyHttpAndHttpsAddressesAreFetched) {
     EXPECT_TRUE(server.Received().empty());
 }
 
-TEST_F(WebClientTest, RedirectToAnotherSchemeIsNotFollowed) {
-    const WebResponse response = FetchGet(server.Url("/to-file"));
-    EXPECT_EQ(response.result, WebResult::ConnectionError);
-    EXPECT_FALSE(response.error.empty());
-    EXPECT_EQ(response.body.find("root:"), std::string::npos);
-}
-
 TEST_F(WebClientTest, WithOutsideRequestsOffOnlyThisMachineIsAsked) {
     client.SetOutsideRequestsAllowed(false);
     const WebResponse local = FetchGet(server.Url("/json/"));
@@ -199,10 +243,16 @@ TEST_F(WebClientTest, WithOutsideRequestsOffOnlyThisMachineIsAsked) {
     EXPECT_EQ(outside.result, WebResult::ConnectionError);
     EXPECT_EQ(outside.error, "outside requests are off in this run");
 
-    // A local answer may not send the request on elsewhere: the redirect comes back as is.
+    // A local answer may move the request on to this machine, never elsewhere.
     const WebResponse moved = FetchGet(server.Url("/moved"));
-    EXPECT_EQ(moved.statusCode, 302);
-    EXPECT_EQ(server.Received().size(), 2u);
+    EXPECT_EQ(moved.statusCode, 200);
+    const WebResponse sentOut = FetchGet(server.Url("/to-outside"));
+    EXPECT_EQ(sentOut.result, WebResult::ProtocolError);
+    EXPECT_EQ(sentOut.statusCode, 302);
+    EXPECT_EQ(sentOut.error,
+              "a redirect to https://ipapi.co/json/ is not followed: this run makes no outside "
+              "requests");
+    EXPECT_EQ(server.Received().size(), 4u);
 }
 
 TEST_F(WebClientTest, CancelledRequestNeverCallsBack) {

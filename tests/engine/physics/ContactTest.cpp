@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "engine/physics/Collision.h"
-#include "tests/engine/support/AllocationCounter.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
+#include "tests/engine/support/AllocationCounter.h"
 
 using namespace Engine;
 using PhysicsTest::PhysicsTestScene;
@@ -143,6 +145,28 @@ TEST(ContactEnter, NeverBetweenBodiesThatAreNotDynamic) {
         }
         EXPECT_EQ(log.contacts.size(), c.expected) << c.name;
     }
+}
+
+TEST(ContactEnter, PairsThatCanNeverTouchStayOutOfBulletsPairsUntilABodyTurnsDynamic) {
+    PhysicsTestScene world;
+    world.Floor();
+    Rigidbody& pin = world.Pin("Pin", {0, 0, 0}, true);
+    auto& log = pin.GetGameObject().AddComponent<ContactLog>();
+    world.Pin("Neighbour", {0.2f, 0, 0}, true);  // bounds overlapping the pin's
+    world.Ticks(5);
+    // Kinematic against static and against kinematic: Bullet need not visit these pairs at all.
+    EXPECT_EQ(world.physics.GetBulletWorld().getPairCache()->getNumOverlappingPairs(), 0);
+
+    // Turned dynamic, the pin is paired anew: it stands on the floor and meets its neighbour.
+    pin.SetKinematic(false);
+    pin.SetVelocity({0.5f, 0, 0});
+    world.Seconds(1.0f);
+    EXPECT_GT(pin.GetTransform().GetPosition().y, -0.05f) << "it did not sink into the floor";
+    EXPECT_GE(world.physics.GetBulletWorld().getPairCache()->getNumOverlappingPairs(), 2);
+    std::vector<std::string> met;
+    for (const auto& contact : log.contacts) met.push_back(contact.other);
+    std::sort(met.begin(), met.end());
+    EXPECT_EQ(met, (std::vector<std::string>{"Floor", "Neighbour"}));
 }
 
 TEST(ContactEnter, IgnoredLayersPassThroughEachOther) {

@@ -8,6 +8,7 @@
 
 using Engine::RemoteSettingsDocument;
 using Engine::RemoteValueKind;
+using Engine::RemoteValueRule;
 
 namespace {
 
@@ -57,30 +58,57 @@ TEST(RemoteSettingsDocument, EachReadTakesOnlyValuesOfItsType) {
 
 TEST(RemoteSettingsDocument, ABadDocumentIsRefusedWithTheReason) {
     const RemoteSettingsDocument::Expectations expected{
-        {"interstitialInterval", RemoteValueKind::Float},
-        {"disableRewarded", RemoteValueKind::Bool}};
+        {"interstitialInterval", RemoteValueRule::Within(RemoteValueKind::Float, 0.0, 86400.0)},
+        {"cap", RemoteValueRule::Within(RemoteValueKind::Int, 0.0, 10.0)},
+        {"timeout", RemoteValueRule::Within(RemoteValueKind::Long, 0.0, 86400.0)},
+        {"disableRewarded", RemoteValueRule::Any(RemoteValueKind::Bool)}};
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string longKey(5000, 'k');
     struct Case {
-        const char* text;
-        const char* problem;
+        std::string text;
+        std::string problem;
     };
     const Case cases[] = {
         {"{\"interstitialInterval\": 4", "not JSON"},
         {"<html>Bad gateway</html>", "not JSON"},
         {"[30, 40]", "not a JSON object of keys and values"},
+        {R"({"interstitialInterval": NaN})", "not JSON"},
         {R"({"interstitialInterval": null})", "'interstitialInterval' has no value"},
         {R"({"interstitialInterval": "soon"})", "'interstitialInterval' should be a number"},
         {R"({"disableRewarded": "yes"})", "'disableRewarded' should be true or false"},
+        {R"({"interstitialInterval": -5})",
+         "'interstitialInterval' should be a number from 0 to 86400, not -5"},
+        {R"({"interstitialInterval": 86400.5})",
+         "'interstitialInterval' should be a number from 0 to 86400, not 86400.5"},
+        {R"({"interstitialInterval": 3.4e38})",
+         "'interstitialInterval' should be a number from 0 to 86400, not 3.4e+38"},
+        {R"({"interstitialInterval": -1e30})",
+         "'interstitialInterval' should be a number from 0 to 86400, not -1e+30"},
+        {R"({"interstitialInterval": 1e400})", "not JSON"},
+        {R"({"cap": 11})", "'cap' should be a 32-bit whole number from 0 to 10, not 11"},
+        {R"({"cap": 2.5})", "'cap' should be a 32-bit whole number"},
+        {R"({"timeout": -1})", "'timeout' should be a 64-bit whole number from 0 to 86400, not -1"},
+        {R"({"a": )" + deep + "}", "nested deeper than 64 levels (at byte 69)"},
+        {"{\"" + longKey + "\": null}", "a text of 5000 bytes has no value"},
+        {"{\"bad\\nkey\": null}", "'bad\\nkey' has no value"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
         std::string problem;
-        EXPECT_FALSE(RemoteSettingsDocument::Parse(c.text, expected, problem).has_value())
-            << c.text;
-        EXPECT_EQ(problem, c.problem) << c.text;
+        EXPECT_FALSE(RemoteSettingsDocument::Parse(c.text, expected, problem).has_value());
+        EXPECT_EQ(problem, c.problem);
     }
     std::string problem;
     EXPECT_TRUE(RemoteSettingsDocument::Parse(R"({"other": "soon", "interstitialInterval": 30})",
                                               expected, problem))
         << "keys the game does not read may hold anything";
+    EXPECT_TRUE(RemoteSettingsDocument::Parse(
+        R"({"interstitialInterval": 0, "cap": 10, "timeout": 86400})", expected, problem))
+        << "both ends of a range are in it: " << problem;
+    const std::string huge =
+        R"({"pad": ")" + std::string(RemoteSettingsDocument::MaxBytes, 'x') + "\"}";
+    EXPECT_FALSE(RemoteSettingsDocument::Parse(huge, expected, problem));
+    EXPECT_NE(problem.find("more than the 16777216 allowed"), std::string::npos) << problem;
 }
 
 TEST(RemoteSettingsDocument, DocumentsAreEqualByTheirValuesWhateverTheOrder) {
@@ -88,4 +116,6 @@ TEST(RemoteSettingsDocument, DocumentsAreEqualByTheirValuesWhateverTheOrder) {
     EXPECT_FALSE(Read(R"({"a": 1})") == Read(R"({"a": 2})"));
     EXPECT_FALSE(Read(R"({"a": 1})") == Read(R"({"a": 1, "b": 2})"));
     EXPECT_EQ(Read(Read(R"({"a": [1, {"b": "c"}]})").ToText()), Read(R"({"a": [1, {"b": "c"}]})"));
+    EXPECT_EQ(Read(R"({ "a" : [ 1 , { "b" : "c" } ] })").ToText(), R"({"a":[1,{"b":"c"}]})")
+        << "written compact";
 }

@@ -126,6 +126,53 @@ TEST_F(RemoteSettingsTest, TheLastGoodDocumentIsWhereALaunchWithoutASourceStarts
     EXPECT_FALSE(Start(offline).HasKey("interstitialInterval")) << "a broken cache is ignored";
 }
 
+TEST_F(RemoteSettingsTest, ACacheTooLargeOrDamagedIsIgnoredAndReplacedByTheNextGoodDocument) {
+    struct Case {
+        const char* name;
+        std::string cache;
+        std::string document;
+    };
+    const Case cases[] = {
+        {"too large", R"({"pad": ")" + std::string(17u << 20, 'x') + "\"}",
+         R"({ "interstitialInterval" : 45 })"},
+        {"damaged", "{ broken", R"({ "interstitialInterval" : 45 })"},
+        // The next document holds nothing, as the service did: the cache is replaced all the same.
+        {"too large, then an empty document", R"({"pad": ")" + std::string(17u << 20, 'x') + "\"}",
+         "{ }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder::Write(folder / "cache.json", c.cache);
+        WriteDocument(c.document);
+        RemoteSettings& settings = Start(FromFile());
+        EXPECT_FALSE(settings.HasKey("pad")) << "nothing of the cache is in force";
+        RunSeconds(0.1);
+        const std::string cached = TempFolder::Read(folder / "cache.json");
+        EXPECT_LE(cached.size(), c.document.size()) << cached.substr(0, 80);
+        EXPECT_EQ(cached.find("pad"), std::string::npos);
+        runtime.reset();
+        EXPECT_NE(TempFolder::Read(folder / "larkspindle.log").find("ignored the cached document"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(RemoteSettingsTest, TheCacheIsCompactAndNeverLargerThanTheDocumentItCameAs) {
+    for (const std::string document :
+         {std::string(R"({ "interstitialInterval" : 45, "list" : [ 1, 2 ] })"),
+          std::string(R"({"a":1e5,"b":1e5})")}) {
+        SCOPED_TRACE(document);
+        std::filesystem::remove(folder / "cache.json");
+        WriteDocument(document);
+        Start(FromFile());
+        RunSeconds(0.1);
+        const std::string cached = TempFolder::Read(folder / "cache.json");
+        EXPECT_LE(cached.size(), document.size());
+        EXPECT_EQ(cached.find('\n'), std::string::npos) << cached;
+    }
+    EXPECT_EQ(TempFolder::Read(folder / "cache.json"), R"({"a":1e5,"b":1e5})")
+        << "compact JSON would write 100000.0: the text itself is shorter";
+}
+
 TEST(RemoteSettingsOverHttp, TheValuesInForceAreAlwaysTheLastGoodOnesAndNoFrameWaits) {
     std::atomic<int> requests{0};
     EngineTests::LocalHttpServer server([&](const EngineTests::LocalHttpServer::Request&) {

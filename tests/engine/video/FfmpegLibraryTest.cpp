@@ -88,7 +88,7 @@ TEST(FfmpegLibrary, ADecoderWithoutItFailsToOpenAndTellsWhy) {
         BuildNamesWith([](auto& names) { names.format = "libavformat.so.0"; }));
     std::atomic<bool> cancel{false};
     VideoDecoder decoder(64, 64, missing);
-    const std::string error = decoder.Open(SampleBanner, cancel, 5.0);
+    const std::string error = decoder.Open(Engine::VideoSource::File(SampleBanner), cancel);
     EXPECT_THAT(error, HasSubstr("cannot load FFmpeg"));
     EXPECT_THAT(error, HasSubstr("libavformat.so.0"));
     EXPECT_EQ(decoder.Error(), error);
@@ -98,6 +98,6 @@ TEST(FfmpegLibrary, ADecoderWithoutItFailsToOpenAndTellsWhy) {
 
     // The same source opens with the libraries present.
     VideoDecoder working(64, 64);
-    EXPECT_EQ(working.Open(SampleBanner, cancel, 5.0), "");
+    EXPECT_EQ(working.Open(Engine::VideoSource::File(SampleBanner), cancel), "");
     EXPECT_EQ(working.NextFrame(frame), VideoDecoder::Result::Frame);
 }

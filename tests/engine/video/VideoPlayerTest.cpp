@@ -23,10 +23,14 @@ namespace {
 const std::string SampleBanner =
     std::string(LARKSPINDLE_ASSETS_DIR) + "/CrossPromo/Sample/banners/skyhop.webm";
 
-/// A video player on a scene object, drawing into a 64 x 64 texture, with what it reported.
+/// A video player on a scene object, drawing into a 64 x 64 texture, with what it reported,
+/// in a runtime with a web client for its downloads.
 struct PlayerScene {
     PlayerScene() {
-        player = &runtime.CreateScene("Video").CreateGameObject("Banner").AddComponent<VideoPlayer>();
+        auto& queue = runtime.AddModule(std::make_unique<MainThreadQueue>());
+        web = &runtime.AddModule(std::make_unique<WebClient>(queue, runtime.GetLog()));
+        player =
+            &runtime.CreateScene("Video").CreateGameObject("Banner").AddComponent<VideoPlayer>();
         player->targetTexture = std::make_shared<RenderTexture>(64, 64, 16);
         prepared = player->prepareCompleted.Subscribe([this](VideoPlayer&) { ++preparedCount; });
         failed = player->errorReceived.Subscribe(
@@ -47,6 +51,7 @@ struct PlayerScene {
     std::uint64_t Version() const { return player->targetTexture->GetImage()->version; }
 
     Runtime runtime;
+    WebClient* web = nullptr;
     VideoPlayer* player = nullptr;
     int preparedCount = 0;
     std::optional<std::string> error;
@@ -86,7 +91,8 @@ TEST(VideoPlayer, LoopsAtTheEndOrStopsThereWhenNotLooping) {
         scene.player->Play();  // prepares first, then plays
         ASSERT_TRUE(scene.RunUntil([&] { return scene.player->IsPlaying() || scene.error; }));
         // The sample lasts three seconds at 25 pictures a second.
-        ASSERT_TRUE(scene.RunUntil([&] { return scene.player->GetTime() > 4.0 || !scene.player->IsPlaying(); }));
+        ASSERT_TRUE(scene.RunUntil(
+            [&] { return scene.player->GetTime() > 4.0 || !scene.player->IsPlaying(); }));
         EXPECT_EQ(scene.player->IsPlaying(), looping) << "looping " << looping;
         if (looping) {
             EXPECT_GT(scene.player->FramesShown(), 75);
@@ -177,9 +183,7 @@ TEST(VideoPlayer, KeepsToThisMachineInARunThatMakesNoOutsideRequests) {
         return LocalHttpServer::Answer(200, "OK", video, {{"Content-Type", "video/webm"}});
     });
     PlayerScene scene;
-    auto& queue = scene.runtime.AddModule(std::make_unique<MainThreadQueue>());
-    scene.runtime.AddModule(std::make_unique<WebClient>(queue, scene.runtime.GetLog()))
-        .SetOutsideRequestsAllowed(false);
+    scene.web->SetOutsideRequestsAllowed(false);
 
     scene.player->url = "https://banners.example/skyhop.webm";
     scene.player->Play();

@@ -70,7 +70,7 @@ class AutoplayOnOfferedReviveTest : public AutoplayScreensTest,
 
 }  // namespace
 
-TEST_P(AutoplayOnOfferedReviveTest, ItRevivesOnceOrRestartsAsToldAndPressesNothingElse) {
+TEST_P(AutoplayOnOfferedReviveTest, RevivesOnceOrRestartsPressingNothingElse) {
     const bool revive = GetParam();
     Load(0, "fill");
     RunSeconds(1.0f);  // the test ads load

@@ -20,7 +20,7 @@ struct IntegrationAssets {
         Write(
             "Integration/IronSourceEvents",
             R"({"template": {"name": "IronSourceEvents", "components": [{"type": "IronSourceEvents"}]}})");
-        Write("Settings/IntegrationSettings", R"({"type": "IntegrationSettings",
+        Write("IntegrationSettings", R"({"type": "IntegrationSettings",
             "ironSourceIOSAppKey": "a1f4e07b", "ironSourceAndroidAppKey": "e26c1fa0",
             "bannersEnabled": )" + std::string(bannersEnabled ? "true" : "false") +
                                                   R"(, "interstitialEnabled": )" +

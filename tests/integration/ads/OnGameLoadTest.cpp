@@ -87,10 +87,10 @@ TEST(OnGameLoad, MakesTheLastingObjectsAndStartsTheSdksInTheirOrder) {
     assets.Write(
         "Integration/IntegrationObject",
         R"({"template": {"name": "IntegrationObject", "components": [{"type": "StartUpProbe"}]}})");
-    auto text = EngineTests::TempFolder::Read(assets.folder / "Settings/IntegrationSettings.json");
+    auto text = EngineTests::TempFolder::Read(assets.folder / "IntegrationSettings.json");
     text.insert(text.rfind('}'), R"(, "templatesToInstantiate": [null, "Integration/Early"],
         "integrationObjectTemplate": "Integration/IntegrationObject")");
-    assets.Write("Settings/IntegrationSettings", text);
+    assets.Write("IntegrationSettings", text);
     auto settings = std::make_shared<Sdk::TestAdNetworkSettings>();
     auto& network = runtime.AddModule(
         std::make_unique<Sdk::TestAdNetwork>(runtime, settings, Sdk::TestAdMode::Fill, true));

@@ -29,7 +29,7 @@ void PrintTo(const SegmentCase& c, std::ostream* out) {
 
 class SegmentationTest : public ::testing::TestWithParam<SegmentCase> {};
 
-TEST_P(SegmentationTest, PicksTheCountrysTextsFallsBackToTheDefaultAndLeavesTheAppItselfOut) {
+TEST_P(SegmentationTest, PicksCountryTextsOrTheDefaultAndSkipsItself) {
     const SegmentCase& c = GetParam();
     PromoServers servers;
     servers.SetConfig(200, "OK", SegmentedConfig());
@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswer{"EmptyBody", 200, "OK", "", "JsonString is empty. Http status: OK", true, false},
         BadAnswer{"ServerError", 500, "Internal Server Error", "try later",
                   "JsonString is empty. Http status: Internal Server Error", true, false},
+        BadAnswer{"RedirectWithABody", 302, "Found", R"({"features": {"crosspromo": {"banners": []}}})",
+                  "JsonString is empty. Http status: Found", true, false},
         BadAnswer{"NotJson", 200, "OK", "<html>maintenance</html>",
                   "CrossPromo configuration cannot be read", false, true},
         BadAnswer{"NoFeatures", 200, "OK", R"({"other": 1})", "has no \"features\"", false, true},

@@ -7,15 +7,17 @@
 #include "library/cross_promo/CrossPromoController.h"
 #include "library/cross_promo/CrossPromoInstaller.h"
 #include "library/cross_promo/CrossPromoView.h"
+#include "tests/engine/support/HostileVideos.h"
 #include "tests/library/cross_promo/CrossPromoFixture.h"
 
 using namespace CrossPromoTests;
-using TorvaneCommon::Analytics::IAnalytics;
 using ::testing::HasSubstr;
+using TorvaneCommon::Analytics::IAnalytics;
 
 namespace {
 
-const std::string SampleVideo = std::string(LARKSPINDLE_ASSETS_DIR) + "/CrossPromo/Sample/banners/skyhop.webm";
+const std::string SampleVideo =
+    std::string(LARKSPINDLE_ASSETS_DIR) + "/CrossPromo/Sample/banners/skyhop.webm";
 
 struct RecordedEvent {
     std::string name;
@@ -49,14 +51,17 @@ class CrossPromoViewTest : public ::testing::Test {
         Engine::GameObject& container = scene.CreateGameObject("Container", &root.GetTransform());
         view->_container = &container;
         auto text = [&](const char* name) {
-            return &scene.CreateGameObject(name, &container.GetTransform()).AddComponent<Engine::Text>();
+            return &scene.CreateGameObject(name, &container.GetTransform())
+                        .AddComponent<Engine::Text>();
         };
         view->_headerCopy = text("Header");
         view->_footerCopy = text("Footer");
         view->_ctaButtonCopy = text("Cta");
-        view->_videoOutput = &scene.CreateGameObject("Video", &container.GetTransform()).AddComponent<Engine::RawImage>();
+        view->_videoOutput = &scene.CreateGameObject("Video", &container.GetTransform())
+                                  .AddComponent<Engine::RawImage>();
 
-        container_.Bind<TorvaneCommon::Geolocation::GeolocationManager>().FromInstance(promo.geolocation);
+        container_.Bind<TorvaneCommon::Geolocation::GeolocationManager>().FromInstance(
+            promo.geolocation);
         container_.Bind<CrossPromoSettings>().FromInstance(promo.settings_);
         container_.BindInterfacesTo<RecordingAnalytics, IAnalytics>().FromInstance(analytics);
         container_.Install<CrossPromoInstaller>();
@@ -65,7 +70,9 @@ class CrossPromoViewTest : public ::testing::Test {
         root.FinishConstruction();
     }
     bool Shown() const { return view->_container->IsActiveSelf(); }
-    bool RunUntil(const std::function<bool()>& done) { return EngineTests::RunFramesUntil(promo.runtime, done); }
+    bool RunUntil(const std::function<bool()>& done) {
+        return EngineTests::RunFramesUntil(promo.runtime, done);
+    }
 
     PromoServers servers;
     PromoRuntime promo{servers};
@@ -78,14 +85,16 @@ class CrossPromoViewTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(CrossPromoViewTest, ABannerCountsItsImpressionThenShowsOnceItsVideoPlays) {
-    SetUpBanners({EntryJson("com.quellbrook.skyhop", 1, {{"default", "SKYHOP"}}, servers.Url("/banners/good.webm"))});
+    SetUpBanners({EntryJson("com.quellbrook.skyhop", 1, {{"default", "SKYHOP"}},
+                            servers.Url("/banners/good.webm"))});
     BuildScene();
     ASSERT_TRUE(RunUntil([&] { return !analytics.events.empty(); }));
     const RecordedEvent& impression = analytics.events.front();
     EXPECT_EQ(impression.name, "cross_promo_impression");
-    const IAnalytics::Parameters expected = {{"promo_type", std::string("square")},
-                                             {"recipient_app", std::string("com.quellbrook.skyhop")},
-                                             {"placement", std::string("showcase")}};
+    const IAnalytics::Parameters expected = {
+        {"promo_type", std::string("square")},
+        {"recipient_app", std::string("com.quellbrook.skyhop")},
+        {"placement", std::string("showcase")}};
     EXPECT_EQ(impression.parameters, expected);
     EXPECT_EQ(view->_headerCopy->GetText(), "SKYHOP");
     EXPECT_EQ(view->_ctaButtonCopy->GetText(), "PLAY");
@@ -113,7 +122,8 @@ TEST_F(CrossPromoViewTest, AClickIsCountedAndOpensTheStorePageAndNextRotates) {
     promo.RunFrames(1);
     // Headless, the opener only logs the address it would open.
     promo.runtime.GetLog().Flush();
-    EXPECT_THAT(promo.LogText(), HasSubstr("(headless, not opened): https://play.example/" + first));
+    EXPECT_THAT(promo.LogText(),
+                HasSubstr("(headless, not opened): https://play.example/" + first));
 
     view->ShowNextBanner();
     EXPECT_NE(view->CurrentBanner()->PackageName, first);
@@ -121,13 +131,47 @@ TEST_F(CrossPromoViewTest, AClickIsCountedAndOpensTheStorePageAndNextRotates) {
     ASSERT_TRUE(RunUntil([&] { return Shown(); }));
 }
 
-TEST_F(CrossPromoViewTest, AVideoThatFailsIsLoggedAndStaysHidden) {
-    SetUpBanners({EntryJson("com.broken", 1, {{"default", "Broken"}}, servers.Url("/banners/broken.webm"))});
+// A hostile or damaged video stops its banner with a log line, also one that fails only once
+// it plays (cut short); the host plays on.
+struct FailingVideo {
+    const char* name;
+    const char* path;  // served from the sample by `make`; any other path is missing
+    std::string (*make)(const std::string& sample);
+    const char* logged;
+};
+
+void PrintTo(const FailingVideo& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FailingVideoTest : public CrossPromoViewTest,
+                         public ::testing::WithParamInterface<FailingVideo> {};
+
+TEST_P(FailingVideoTest, IsLoggedAndItsBannerHides) {
+    const FailingVideo& c = GetParam();
+    SetUpBanners({EntryJson("com.hostile", 1, {{"default", "Hostile"}}, servers.Url(c.path))});
+    servers.SetFile("/banners/hostile.webm", c.make(TempFolder::Read(SampleVideo)));
     BuildScene();
-    ASSERT_TRUE(RunUntil([&] { return promo.LogText().find("CrossPromo banner error: ") != std::string::npos; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return promo.LogText().find("CrossPromo banner error: ") != std::string::npos; }));
+    EXPECT_THAT(promo.LogText(), HasSubstr(c.logged));
     promo.RunFrames(10);
     EXPECT_FALSE(Shown());
+    EXPECT_FALSE(view->GetComponent<Engine::VideoPlayer>()->IsPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Videos, FailingVideoTest,
+    ::testing::Values(
+        FailingVideo{"NotAVideo", "/banners/broken.webm",
+                     [](const std::string&) { return std::string(); }, "cannot open the video"},
+        FailingVideo{"HugeFrameSize", "/banners/hostile.webm",
+                     &EngineTests::HostileVideos::HugeWidth, "is over the 4096x4096 allowed"},
+        FailingVideo{"Truncated", "/banners/hostile.webm", &EngineTests::HostileVideos::Truncated,
+                     "the video is truncated"},
+        FailingVideo{"Missing", "/banners/gone.webm",
+                     [](const std::string&) { return std::string(); }, "HTTP 404 Not Found"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CrossPromoViewTest, NoNetworkAndNoCacheHideTheView) {
     promo.CutNetwork();

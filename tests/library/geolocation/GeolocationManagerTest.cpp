@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"ServerErrorWithAJsonBody", 500, "Internal Server Error",
                    R"({"country": "Errorland", "countryCode": "ER"})", false, "n/a", "n/a",
                    "Internal Server Error"},
+        AnswerCase{"RedirectWithAJsonBody", 302, "Found",
+                   R"({"country": "Redirectland", "countryCode": "RD"})", false, "n/a", "n/a",
+                   "Found"},
         AnswerCase{"HugeCountry", 200, "OK",
                    R"({"country": ")" + std::string(16u << 20, 'a') + "\"}", false, "n/a", "n/a",
                    "more than the 65536 allowed"},
@@ -140,12 +143,16 @@ TEST(GeolocationManager, AsksOncePerRunAndGivesEveryCallerTheSameAnswer) {
     EXPECT_EQ(server.Received()[0].target, "/json/");
 }
 
-TEST(GeolocationManager, NoNetworkIsLoggedAndLeavesNotAvailable) {
+// Being offline is a plain information line, not an error; the file keeps the reason.
+TEST(GeolocationManager, NoNetworkIsOneInfoLineAndLeavesNotAvailable) {
     GeoRuntime geo("http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/json/");
     EXPECT_EQ(geo.Await(), nullptr);
     EXPECT_EQ(geo.manager->Country(), "n/a");
     EXPECT_EQ(geo.manager->CountryCode(), "n/a");
-    EXPECT_THAT(geo.LogText(), HasSubstr("Geolocation lookup failed"));
+    const std::string log = geo.LogText();
+    EXPECT_THAT(log, HasSubstr("[info] offline: country unknown"));
+    EXPECT_THAT(log, HasSubstr("Geolocation lookup failed"));
+    EXPECT_THAT(log, ::testing::Not(HasSubstr("[error]")));
 }
 
 TEST(GeolocationManager, WithoutAnAddressItAnswersNoResultAtOnceAndLogsNoError) {

@@ -19,6 +19,7 @@
 #include "library/save/DataContainer.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "tests/engine/support/FramePump.h"
+#include "tests/engine/support/PrintedCaseName.h"
 #include "tests/engine/support/TempFolder.h"
 
 using namespace TorvaneCommon::RateUs;
@@ -119,6 +120,10 @@ struct ThresholdCase {
     bool shown;
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* out) {
+    *out << "value " << c.value << (c.rated ? " rated" : "");
+}
+
 class ThresholdTest : public RateUsTest, public ::testing::WithParamInterface<ThresholdCase> {};
 
 TEST_P(ThresholdTest, ThePromptNeedsTheValueAtTheThresholdAndNoRatingYet) {
@@ -130,8 +135,11 @@ TEST_P(ThresholdTest, ThePromptNeedsTheValueAtTheThresholdAndNoRatingYet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ThresholdTest,
-                         ::testing::Values(ThresholdCase{5, false, true}, ThresholdCase{4, false, false},
-                                           ThresholdCase{9, false, true}, ThresholdCase{9, true, false}));
+                         ::testing::Values(ThresholdCase{5, false, true},
+                                           ThresholdCase{4, false, false},
+                                           ThresholdCase{9, false, true},
+                                           ThresholdCase{9, true, false}),
+                         EngineTests::PrintedCaseName<ThresholdCase>);
 
 TEST_F(RateUsTest, ThreeStarsCloseWithoutRecordingAndTheNextCallAsksAgain) {
     provider.value = 5;

@@ -14,20 +14,28 @@
 
 namespace Engine::Testing {
 
+/// A hidden window of `width` x `height` with a current context of `api`, or nullptr with the
+/// reason in `error`.
+inline std::shared_ptr<Window> OpenHiddenWindow(int width, int height, GraphicsApi api,
+                                                std::string& error) {
+    WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.hidden = true;
+    settings.vsync = false;
+    settings.allowOffscreen = true;
+    settings.api = api;
+    return Desktop::SdlWindow::Open(settings, error);
+}
+
 /// A runtime whose render world draws with the GL back end into a hidden window of
-/// `width` x `height`. Fails the test (never skips it) when no GL 3.3 context can be made.
+/// `width` x `height`. Fails the test (never skips it) when no such context can be made.
 class GlFixture : public ::testing::Test {
   protected:
-    void OpenGl(int width, int height) {
-        WindowSettings settings;
-        settings.width = width;
-        settings.height = height;
-        settings.hidden = true;
-        settings.vsync = false;
-        settings.allowOffscreen = true;
+    void OpenGl(int width, int height, GraphicsApi api = GraphicsApi::OpenGl) {
         std::string error;
-        window = Desktop::SdlWindow::Open(settings, error);
-        ASSERT_NE(window, nullptr) << "no OpenGL 3.3 core context: " << error;
+        window = OpenHiddenWindow(width, height, api, error);
+        ASSERT_NE(window, nullptr) << error;
         runtime = std::make_unique<Runtime>();
         runtime->GetScreen().width = width;
         runtime->GetScreen().height = height;

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/ui/hud/CoinsUiSpawner.h"
+#include "tests/engine/support/TempFolder.h"
 #include "tests/game/ui/support/UiFixture.h"
 
 using Bowling::CoinsUiSpawner;
@@ -87,4 +88,55 @@ TEST_F(CoinsUiSpawnerTest, ACoinRisesToTheTargetShrinkingToItsArrivalSizeAndIsGo
     EXPECT_GT(coin->GetSizeDelta().x, 20.0f);
     RunSeconds(0.6f);
     EXPECT_FALSE(coin) << "destroyed on arrival";
+}
+
+TEST_F(CoinsUiSpawnerTest, ASpawnerThatCannotFlyPaysEveryCoinAtOnceAndNamesItsObject) {
+    struct Slip {
+        const char* name;
+        void (*make)(CoinsUiSpawner&);
+        const char* logged;
+    };
+    const Slip slips[] = {
+        {"object inactive", [](CoinsUiSpawner& s) { s.GetGameObject().SetActive(false); },
+         "its object is inactive"},
+        {"no target", [](CoinsUiSpawner& s) { s._targetRect = nullptr; }, "it has no target"},
+        {"no template", [](CoinsUiSpawner& s) { s._toInstantiate = nullptr; },
+         "it has no coin template"},
+        {"no spawn zone", [](CoinsUiSpawner& s) { s._coinsSpawnZone = nullptr; },
+         "it has no spawn zone"},
+    };
+    EngineTests::TempFolder logs;
+    runtime->GetLog().OpenFile(logs.Path());
+    const auto zone = spawner->_coinsSpawnZone;
+    const auto coin = spawner->_toInstantiate;
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(slip.name);
+        spawner->GetGameObject().SetActive(true);
+        spawner->_coinsSpawnZone = zone;
+        spawner->_toInstantiate = coin;
+        spawner->_targetRect = target;
+        slip.make(*spawner);
+        int paid = 0;
+        spawner->SpawnCoins(20, [&](int count) { paid += count; });
+        EXPECT_EQ(paid, 20) << "paid before any frame";
+        EXPECT_EQ(spawner->StartCoins(), 0);
+        EXPECT_EQ(remaining->GetText(), "0");
+        RunSeconds(3.0f);
+        EXPECT_EQ(paid, 20) << "and only once";
+        runtime->GetLog().Flush();
+        const std::string log = EngineTests::TempFolder::Read(logs / "larkspindle.log");
+        EXPECT_NE(log.find(std::string("CoinsUiSpawner on 'Canvas': ") + slip.logged +
+                           "; the 20 coins are paid at once"),
+                  std::string::npos)
+            << log;
+    }
+}
+
+TEST_F(CoinsUiSpawnerTest, ACoinWhoseTargetGoesWhileItWaitsStillArrives) {
+    int paid = 0;
+    spawner->SpawnCoins(5, [&](int count) { paid += count; });
+    RunFrames(1);
+    spawner->_targetRect = nullptr;
+    RunSeconds(3.0f);
+    EXPECT_EQ(paid, 5);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/ui/hud/TimerCircle.h"
+#include "tests/engine/support/TempFolder.h"
 #include "tests/game/ui/support/UiFixture.h"
 
 using Bowling::TimerCircle;
@@ -84,4 +85,25 @@ TEST_F(TimerCircleTest, ARestartReplacesTheRunningCountdown) {
     EXPECT_EQ(calls, 0);
     RunSeconds(1.2f);
     EXPECT_EQ(calls, 10);
+}
+
+TEST_F(TimerCircleTest, ACountdownStartedOnAnInactiveObjectIsLoggedAndStillEnds) {
+    EngineTests::TempFolder logs;
+    runtime->GetLog().OpenFile(logs.Path());
+    timer->GetGameObject().SetActive(false);
+    timer->StartTimer(2.0f, [this] { ++calls; });
+    RunSeconds(1.9f);
+    EXPECT_EQ(calls, 0) << "it keeps its time";
+    RunSeconds(0.3f);
+    EXPECT_EQ(calls, 1) << "the restart it promised comes";
+    EXPECT_EQ(events, 1);
+    runtime->GetLog().Flush();
+    EXPECT_NE(EngineTests::TempFolder::Read(logs / "larkspindle.log")
+                  .find("TimerCircle on 'Timer' was started while its object is inactive"),
+              std::string::npos);
+
+    timer->StartTimer(1.0f, [this] { ++calls; });
+    timer->Stop();
+    RunSeconds(2.0f);
+    EXPECT_EQ(calls, 1) << "an unseen countdown stops like a seen one";
 }

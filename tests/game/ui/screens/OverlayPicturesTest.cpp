@@ -9,6 +9,7 @@
 #include "engine/window/Window.h"
 #include "game/ui/screens/DebugScreen.h"
 #include "game/ui/screens/MenuScreen.h"
+#include "game/ui/screens/RestartScreen.h"
 #include "platform/desktop/SdlWindow.h"
 #include "tests/game/ui/support/SceneFixture.h"
 
@@ -33,6 +34,7 @@ class OverlayPicturesTest : public GameTests::SceneFixture {
         std::string error;
         window = Desktop::SdlWindow::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no OpenGL 3.3 core context: " << error;
+        testers = true;  // the debug panel is among the pictures
         Load(0, ads);
         auto& world = game->GetRuntime().GetModule<Engine::RenderWorld>();
         auto gl = std::make_unique<Engine::GlRenderBackend>(window);
@@ -79,7 +81,9 @@ class RevivePictureTest : public OverlayPicturesTest {
     }
 };
 
-bool IsWhite(const Engine::Color& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; }
+bool IsWhite(const Engine::Color& c) {
+    return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f;
+}
 
 }  // namespace
 
@@ -109,6 +113,18 @@ TEST_F(OverlayPicturesTest, TheMenuShowsTheSettingsRowAndTheDebugPanelOpensOverE
     EXPECT_LT(panel.r + panel.g + panel.b, 0.8f) << "the dark debug panel";
 }
 
+TEST_F(OverlayPicturesTest, TheResetQuestionIsADarkCardWithARedResetButton) {
+    auto& debug = Find<Bowling::DebugScreen>();
+    Tap(*debug.debugButton);
+    Tap(*debug.resetToStartButton);
+    game->RunFrames(2);
+    const auto pixels = Picture("debug-confirm");
+    const Engine::Color card = At(pixels, 0.2f, 0.38f);
+    EXPECT_LT(card.r + card.g + card.b, 0.6f) << "the dark card";
+    const Engine::Color reset = At(pixels, 0.3f, 0.535f);
+    EXPECT_GT(reset.r, reset.g + 0.4f) << "the red reset button";
+}
+
 TEST_F(RevivePictureTest, TheReviveOfferShowsAnOrangeCountdownAndReviveButtonBelowThePanel) {
     RunSeconds(1.0f);  // the test ads load
     controller->SetCurrentLevelState(LevelState::Lose);
@@ -118,4 +134,28 @@ TEST_F(RevivePictureTest, TheReviveOfferShowsAnOrangeCountdownAndReviveButtonBel
     EXPECT_GT(ring.r, ring.b + 0.4f) << "the countdown's orange ring";
     const Engine::Color revive = At(pixels, 0.25f, 0.735f);
     EXPECT_GT(revive.r, revive.b + 0.4f) << "the orange revive button";
+}
+
+namespace {
+
+/// Test ads whose shows fail, so the revive ends in the no-video note.
+class FailedRevivePictureTest : public OverlayPicturesTest {
+  protected:
+    void SetUp() override {
+        ads = "fail";
+        OverlayPicturesTest::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(FailedRevivePictureTest, AFailedReviveShowsADarkNoteBelowTheReviveButton) {
+    RunSeconds(1.0f);  // the test ads load
+    controller->SetCurrentLevelState(LevelState::Lose);
+    RunSeconds(0.5f);
+    const Engine::Color before = At(Picture("dead-before-note"), 0.22f, 0.8125f);
+    Tap(*Find<Bowling::RestartScreen>().continueByAdsButton);
+    RunSeconds(0.5f);
+    const Engine::Color note = At(Picture("dead-no-video"), 0.22f, 0.8125f);
+    EXPECT_LT(note.r + note.g + note.b, before.r + before.g + before.b - 0.3f) << "the dark note";
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/haptics/TapticBroker.h"
@@ -106,9 +107,21 @@ TEST_F(OverlaysTest, TheSettingsRowShowsTheVibrationToggleWhichFlipsTheSavedSwit
     EXPECT_FALSE(vibro.GetButton()->GetInteractable()) << "the closed row does not react";
 }
 
-TEST_F(OverlaysTest, TheDebugOverlayHidesTheInterfaceAndSkipsLevels) {
+TEST_F(OverlaysTest, OutsideTestersModeThereIsNoDebugButtonAndThePanelCannotBeOpened) {
     Load();
     auto& debug = Find<Bowling::DebugScreen>();
+    EXPECT_FALSE(debug.IsTestersMode());
+    EXPECT_FALSE(debug.debugButton->GetGameObject().IsActiveInHierarchy());
+    Tap(*debug.debugButton);
+    debug.Show();
+    EXPECT_FALSE(debug.debugPanel->IsActiveSelf());
+}
+
+TEST_F(OverlaysTest, TheDebugOverlayHidesTheInterfaceAndSkipsLevelsThenCloses) {
+    testers = true;
+    Load();
+    auto& debug = Find<Bowling::DebugScreen>();
+    EXPECT_TRUE(debug.debugButton->GetGameObject().IsActiveInHierarchy());
     EXPECT_FALSE(debug.debugPanel->IsActiveSelf());
     Tap(*debug.debugButton);
     ASSERT_TRUE(debug.debugPanel->IsActiveSelf());
@@ -124,13 +137,16 @@ TEST_F(OverlaysTest, TheDebugOverlayHidesTheInterfaceAndSkipsLevels) {
     EXPECT_EQ(Showing(), ScreenType::Menu);
     EXPECT_TRUE(Find<Bowling::CoinsCountView>().GetGameObject().IsActiveSelf());
 
-    Tap(*debug.nextLevelButton);
-    EXPECT_EQ(controller->LastCompletedLevel(), 1);
     Tap(*debug.closeButton);
     EXPECT_FALSE(debug.debugPanel->IsActiveSelf());
+    Tap(*debug.debugButton);
+    Tap(*debug.nextLevelButton);
+    EXPECT_EQ(controller->LastCompletedLevel(), 1);
+    EXPECT_FALSE(debug.debugPanel->IsActiveSelf()) << "the skipped-to level is in view";
 }
 
 TEST_F(OverlaysTest, TheShowcaseButtonOpensTheLibraryShowcaseScene) {
+    testers = true;
     Load();
     // The showcase reads the application's facts, which the launcher provides.
     Engine::ApplicationSettings settings;
@@ -149,11 +165,41 @@ TEST_F(OverlaysTest, TheShowcaseButtonOpensTheLibraryShowcaseScene) {
     EXPECT_EQ(game->GetRuntime().GetActiveScene()->GetName(), Bowling::DebugScreen::ShowcaseScene);
 }
 
-TEST_F(OverlaysTest, ResetToStartForgetsTheSavedStateAndReloadsTheFirstScene) {
+TEST_F(OverlaysTest, ResetToStartAsksWhatWouldBeLostAndCancelKeepsEverything) {
+    testers = true;
+    coins = 180;
+    Load(10);
+    auto& debug = Find<Bowling::DebugScreen>();
+    Tap(*debug.debugButton);
+    Tap(*debug.resetToStartButton);
+    ASSERT_TRUE(debug.confirmPanel->IsActiveInHierarchy()) << "it asks first";
+    EXPECT_EQ(debug.confirmText->GetText(), "LEVEL 11 and 180 coins will be lost.");
+    Tap(*debug.cancelResetButton);
+    game->RunFrames(3);
+    EXPECT_FALSE(debug.confirmPanel->IsActiveInHierarchy());
+    EXPECT_TRUE(debug.debugPanel->IsActiveSelf()) << "back on the panel";
+    EXPECT_EQ(game->GetRuntime().GetActiveScene(), scene) << "no reload";
+    EXPECT_EQ(controller->LastCompletedLevel(), 10);
+    EXPECT_EQ(Find<Bowling::CoinsCountView>().Count(), 180);
+    const std::string stored =
+        game->GetRuntime().GetModule<Engine::PreferenceStore>().GetString("Progress");
+    EXPECT_NE(stored.find("\"_coinsCount\":180"), std::string::npos) << stored;
+
+    Tap(*debug.closeButton);
+    Tap(*debug.debugButton);
+    EXPECT_FALSE(debug.confirmPanel->IsActiveInHierarchy())
+        << "a closed panel forgets the question";
+}
+
+TEST_F(OverlaysTest, ConfirmingTheResetForgetsTheSavedStateAndReloadsTheFirstScene) {
+    testers = true;
+    coins = 1;
     Load(4);
     auto& debug = Find<Bowling::DebugScreen>();
     Tap(*debug.debugButton);
     Tap(*debug.resetToStartButton);
+    EXPECT_EQ(debug.confirmText->GetText(), "LEVEL 5 and 1 coin will be lost.");
+    Tap(*debug.confirmResetButton);
     game->RunFrames(3);
     scene = game->GetRuntime().GetActiveScene();
     auto* fresh = scene->FindObjectOfType<Bowling::LevelController>();
@@ -161,7 +207,9 @@ TEST_F(OverlaysTest, ResetToStartForgetsTheSavedStateAndReloadsTheFirstScene) {
     EXPECT_EQ(fresh->LastCompletedLevel(), 0);
     const std::string stored =
         game->GetRuntime().GetModule<Engine::PreferenceStore>().GetString("Progress");
-    EXPECT_NE(stored.find("\"_currentlevel\":0"), std::string::npos) << "a fresh record: " << stored;
+    EXPECT_NE(stored.find("\"_currentlevel\":0"), std::string::npos)
+        << "a fresh record: " << stored;
+    EXPECT_NE(stored.find("\"_coinsCount\":0"), std::string::npos) << stored;
 }
 
 namespace {
@@ -246,17 +294,28 @@ TEST_F(DeadOverlayAdsTest, AWatchedReviveStopsTheGameClockThenContinuesTheLevel)
     ASSERT_TRUE(RunUntil([&] { return !states.empty(); }, 10.0f));
     EXPECT_EQ(states, (std::vector{LevelState::Reborn}));
     EXPECT_FLOAT_EQ(game->GetRuntime().GetTime().TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(dead.noVideoToast->GetAlpha(), 0.0f) << "a watched video needs no note";
     EXPECT_EQ(Showing(), ScreenType::Menu);
 }
 
 TEST_F(DeadOverlayAdsTest, AFailedReviveRestoresTheClockAndTheButtonsAndTheCountdownGoesOn) {
     auto& dead = Lose("fail");
     ASSERT_TRUE(dead.continueByAdsButton->IsInteractable()) << "failing shows still load";
+    EXPECT_FLOAT_EQ(dead.noVideoToast->GetAlpha(), 0.0f);
     Tap(*dead.continueByAdsButton);
     ASSERT_TRUE(RunUntil([&] { return dead.continueByAdsButton->IsInteractable(); }, 10.0f));
     EXPECT_TRUE(dead.progressBarButton->IsInteractable());
     EXPECT_FLOAT_EQ(game->GetRuntime().GetTime().TimeScale(), 1.0f);
     EXPECT_TRUE(states.empty()) << "no revive";
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(dead.noVideoToast->GetAlpha(), 1.0f) << "the player is told";
+    const auto* note = dead.noVideoToast->GetGameObject().GetComponentInChildren<Engine::Text>();
+    EXPECT_EQ(note->GetText(), "No video right now");
+    RunSeconds(2.0f);
+    EXPECT_FLOAT_EQ(dead.noVideoToast->GetAlpha(), 0.0f) << "and the note goes";
+    Tap(*dead.progressBarButton);
+    EXPECT_FALSE(dead.progressBarButton->IsInteractable()) << "the button answers again";
+    ASSERT_TRUE(RunUntil([&] { return dead.noVideoToast->GetAlpha() == 1.0f; }, 2.0f));
     ASSERT_TRUE(RunUntil([&] { return !states.empty(); }, 12.0f)) << "the countdown ran out";
     EXPECT_EQ(states.back(), LevelState::Spawn);
 }

@@ -31,17 +31,19 @@ inline void TapButton(Larkspindle::HeadlessGame& game, const Engine::Button& but
 
 /// The shipped game scene with its interface, headless, on a fresh data folder; `level` picks
 /// the (zero-based) level the saved progress starts on, `ads` how the test-ad network answers
-/// (no fill unless a test is about ads).
+/// (no fill unless a test is about ads); `coins` and `testers` set before it start the record
+/// with coins and turn testers' mode on.
 class SceneFixture : public testing::Test {
   protected:
     void Load(int level = 0, const std::string& ads = "nofill") {
-        if (level > 0) {
+        if (level > 0 || coins > 0) {
             std::ofstream(data.Path() / "prefs.json")
                 << R"({"Progress": {"type": "string", "value": "{\"_currentlevel\":)" << level
-                << R"(}"}})";
+                << R"(,\"_coinsCount\":)" << coins << R"(}"}})";
         }
         Larkspindle::GameServiceOptions services;
         services.ads = ads;
+        services.testers = testers;
         game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 3,
                                                            services);
         game->LoadScene("Game");
@@ -63,7 +65,7 @@ class SceneFixture : public testing::Test {
     Bowling::ScreenType Showing() const {
         const Bowling::BaseScreen* screen = manager ? manager->CurrentScreen() : nullptr;
         return screen && screen->GetGameObject().IsActiveInHierarchy() ? screen->GetScreenType()
-                                                                        : Bowling::ScreenType::None;
+                                                                       : Bowling::ScreenType::None;
     }
 
     template <class T>
@@ -74,6 +76,8 @@ class SceneFixture : public testing::Test {
     }
 
     EngineTests::TempFolder data;
+    int coins = 0;
+    bool testers = false;
     std::unique_ptr<Larkspindle::HeadlessGame> game;
     Engine::Scene* scene = nullptr;
     Bowling::LevelController* controller = nullptr;

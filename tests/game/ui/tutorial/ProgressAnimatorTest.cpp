@@ -43,3 +43,21 @@ TEST_F(ProgressAnimatorTest, WritesTheMaterialsNamedPropertyEveryFrame) {
     EXPECT_FLOAT_EQ(renderer.material.GetFloat(Engine::Material::GlowProperty), 0.25f)
         << "without a property name nothing is written";
 }
+
+TEST_F(ProgressAnimatorTest, APulseMadeLaterIsInStepWithTheScenesClock) {
+    const auto make = [this](const char* name) -> Engine::MeshRenderer& {
+        auto& object = scene->CreateGameObject(name);
+        auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+        auto& animator = object.AddComponent<ProgressAnimator>();
+        animator.material = &renderer;
+        animator.propertyName = Engine::Material::GlowProperty;
+        return renderer;
+    };
+    Engine::MeshRenderer& early = make("Early");
+    RunSeconds(1.0f);
+    Engine::MeshRenderer& late = make("Late");
+    RunSeconds(0.57f);
+    EXPECT_NEAR(early.material.GetFloat(Engine::Material::GlowProperty), 1.0f, 0.01f);
+    EXPECT_NEAR(late.material.GetFloat(Engine::Material::GlowProperty), 1.0f, 0.01f)
+        << "at the top of the scene's wave, not 0.57 s into its own";
+}

@@ -17,7 +17,7 @@ TEST(AppsFlyerAnalyticsNetwork, InitStartsAttributionForTheApplicationAndKeepsTh
     ServiceRoadRuntime road;
     EngineTests::TempFolder assets;
     const std::string key = "Zx81Qw27Er63Ty45Ui09Op";
-    EngineTests::TempFolder::Write(assets / "Settings" / "IntegrationSettings.json",
+    EngineTests::TempFolder::Write(assets / "IntegrationSettings.json",
                                    R"({"type": "IntegrationSettings", "appsFlyerSettings": {"appsFlyerDevKey": ")" +
                                        key + R"("}})");
     auto& resources =

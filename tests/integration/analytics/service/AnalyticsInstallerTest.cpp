@@ -37,7 +37,7 @@ struct ModuleContext {
             assets / "Settings" / "Geolocation.json",
             R"({"type": "GeolocationSettings", "url": ")" + ServiceRoadRuntime::ClosedGeolocation() + R"("})");
         EngineTests::TempFolder::Write(
-            assets / "Settings" / "IntegrationSettings.json",
+            assets / "IntegrationSettings.json",
             R"({"type": "IntegrationSettings", "appsFlyerSettings": {"appsFlyerDevKey": "Zx81Qw27Er63Ty45Ui09Op"}})");
         Engine::Runtime& runtime = road.runtime;
         auto& resources = runtime.AddModule(std::make_unique<Engine::Resources>(runtime, assets.Path()));

@@ -8,12 +8,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "library/profile/Currencies.h"
 #include "library/shop/ShopError.h"
+#include "tests/engine/support/PrintedCaseName.h"
 #include "tests/library/shop/ui/ShopWindowFixture.h"
 
 using namespace ShopTests;
-using TorvaneCommon::UserProfile::Currencies;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using TorvaneCommon::UserProfile::Currencies;
 
 namespace {
 
@@ -57,6 +58,10 @@ struct GridCase {
     size_t hiddenCells;
 };
 
+void PrintTo(const GridCase& c, std::ostream* out) {
+    *out << c.goods << " goods in " << c.cells << " cells";
+}
+
 class GridTest : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridTest, FillsCellsInShowroomOrderAndHidesTheRest) {
@@ -78,7 +83,8 @@ TEST_P(GridTest, FillsCellsInShowroomOrderAndHidesTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, GridTest,
     ::testing::Values(GridCase{4, 6, {"default_skin", "lava", "comet", "crown"}, 2},
-                      GridCase{6, 4, {"default_skin", "lava", "mint", "comet"}, 0}));
+                      GridCase{6, 4, {"default_skin", "lava", "mint", "comet"}, 0}),
+    EngineTests::PrintedCaseName<GridCase>);
 
 TEST(ShopWindowView, SelectingALockedGoodPreviewsItWithoutEquipping) {
     ShownWindow shown;
@@ -177,7 +183,8 @@ TEST(ShopWindowView, RandomRewardWithEveryRewardGoodOwnedDoesNothing) {
 TEST(ShopWindowView, ShowFailsWhenTheCurrentItemIsNoGood) {
     ShopWindowFixture fixture(Goods(3), 3);
     fixture.profile.SetCurrentItemId("retired_skin");
-    EXPECT_THROW(fixture.window->Show(fixture.Shop(), fixture.profile), TorvaneCommon::Shop::ShopError);
+    EXPECT_THROW(fixture.window->Show(fixture.Shop(), fixture.profile),
+                 TorvaneCommon::Shop::ShopError);
     EXPECT_FALSE(fixture.window->IsShown());
 }
 
@@ -202,6 +209,10 @@ struct PriceCase {
     const char* label;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* out) {
+    *out << c.id << (c.owned ? " owned" : " locked");
+}
+
 class PriceTest : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(PriceTest, OnlyLockedCoinGoodsShowTheirPrice) {
@@ -221,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, PriceTest,
                          ::testing::Values(PriceCase{"lava", false, true, "300"},
                                            PriceCase{"lava", true, false, "300"},
                                            PriceCase{"comet", false, false, "0"},
-                                           PriceCase{"crown", false, false, "5"}));
+                                           PriceCase{"crown", false, false, "5"}),
+                         EngineTests::PrintedCaseName<PriceCase>);
 
 TEST(ShopListElement, PricesRoundHalfAwayFromZeroWithoutSeparators) {
     EXPECT_EQ(ShopListElement::FormatCost(2.5f), "3");
@@ -245,4 +257,21 @@ TEST(ShopListElement, TheIconIsTheImageFileOfItsResourcePath) {
     EXPECT_EQ(icon->image->height, 3);
     EXPECT_EQ(fixture.ElementOf("default_skin")->ItemIcon->GetSprite(), nullptr)
         << "a missing file leaves the drawn shape";
+}
+
+TEST(ShopListElement, AnIconPathThatLeavesTheAssetsIsNotRead) {
+    ShopWindowFixture fixture(Goods(2), 2);
+    // A readable image beside the assets folder, named by a catalogue text with "../".
+    const std::string outside = fixture.assets.Root().filename().string() + "-outside";
+    const std::filesystem::path folder = fixture.assets.Root().parent_path() / outside;
+    std::filesystem::create_directories(folder);
+    const std::vector<unsigned char> pixels(6 * 3 * 4, 200);
+    ASSERT_TRUE(stbi_write_png((folder / "lava.png").c_str(), 6, 3, 4, pixels.data(), 6 * 4));
+    fixture.descriptions[1] =
+        std::make_shared<Description>("lava", "../" + outside + "/lava", "Previews/lava");
+    fixture.profile.AddItem("default_skin", 1);
+    fixture.window->Show(fixture.Shop(), fixture.profile);
+
+    EXPECT_EQ(fixture.ElementOf("lava")->ItemIcon->GetSprite(), nullptr);
+    std::filesystem::remove_all(folder);
 }
