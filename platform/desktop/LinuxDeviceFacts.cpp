@@ -1,15 +1,16 @@
 #include "platform/desktop/LinuxDeviceFacts.h"
 
-#include "engine/platform/DeviceModel.h"
+#include "platform/desktop/DmiDeviceModel.h"
+#include "platform/desktop/InterfaceReachability.h"
 
 namespace Desktop {
 
 std::string LinuxDeviceFacts::Model() const {
-    return Engine::DeviceModel::Read();
+    return DmiDeviceModel::Read();
 }
 
 Engine::NetworkReachability LinuxDeviceFacts::Reachability() const {
-    return Engine::ReachabilityProbe::Current();
+    return InterfaceReachability::Current();
 }
 
 Engine::AdvertisingIdStore::Result LinuxDeviceFacts::AdvertisingId(
