@@ -30,8 +30,8 @@ class WindowModule : public RuntimeModule {
     /// CPU seconds this thread spent showing the last frame (the driver's copy to the window).
     double LastPresentCpuSeconds() const { return lastPresentCpuSeconds_; }
 
-    /// Moves a sample from window coordinates (what SDL reports) to drawable pixels, which
-    /// differ on high-density displays; both sizes are width x height, origin bottom-left.
+    /// Moves a sample from window coordinates (what the window reports) to drawable pixels,
+    /// which differ on high-density displays; both sizes are width x height, origin bottom-left.
     static PointerSample ToDrawablePixels(PointerSample sample, int windowWidth, int windowHeight,
                                           int drawableWidth, int drawableHeight);
 
