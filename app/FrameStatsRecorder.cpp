@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "app/scenes/SceneType.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/resources/Json.h"
@@ -35,6 +36,7 @@ void FrameStatsRecorder::FrameFinished() {
     if (file_.empty() || frames_.empty()) return;
     const double end = SteadySeconds();
     if (firstFrameShown_ < 0.0) firstFrameShown_ = end;
+    if (firstGameFrameShown_ < 0.0 && GameSceneActive()) firstGameFrameShown_ = end;
     Frame& frame = frames_.back();
     frame.wall = end - start_;
     frame.cpu = Engine::ThreadCpuSeconds() - startCpu_;
@@ -46,15 +48,21 @@ void FrameStatsRecorder::FrameFinished() {
     }
 }
 
+bool FrameStatsRecorder::GameSceneActive() const {
+    const Engine::Scene* active = runtime_.GetActiveScene();
+    return active && active->GetName() == Core::Scenes::SceneName(Core::Scenes::SceneType::Game);
+}
+
 bool FrameStatsRecorder::Write() const {
     if (file_.empty()) return true;
     Engine::Json frames = Engine::Json::array();
     for (const Frame& frame : frames_) {
-        frames.push_back({frame.interval, frame.wall, frame.cpu, frame.backendCpu,
-                          frame.presentCpu});
+        frames.push_back(
+            {frame.interval, frame.wall, frame.cpu, frame.backendCpu, frame.presentCpu});
     }
     Engine::Json stats = Engine::Json::object();
     stats["firstFrameShown"] = firstFrameShown_;
+    stats["firstGameFrameShown"] = firstGameFrameShown_;
     stats["columns"] = {"interval", "wall", "cpu", "backendCpu", "presentCpu"};
     stats["frames"] = std::move(frames);
     std::ofstream out(file_, std::ios::binary | std::ios::trunc);

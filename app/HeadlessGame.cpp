@@ -41,7 +41,9 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
     runtime_.AddModule(
         std::make_unique<Engine::ApplicationInfo>(settings, runtime_.GetLog(), queue, platform));
     runtime_.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog()));
-    runtime_.AddModule(std::make_unique<Engine::WebClient>(queue, runtime_.GetLog()))
+    runtime_
+        .AddModule(std::make_unique<Engine::WebClient>(queue, runtime_.GetLog(),
+                                                       platform.CreateWebTransport(queue)))
         .SetOutsideRequestsAllowed(false);
     AddGameServices(runtime_, dataFolder, services);
     runtime_.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime_));

@@ -103,7 +103,8 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     runtime.AddModule(
         std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
     runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
-    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(
+        queue, runtime.GetLog(), platform.CreateWebTransport(queue)));
     web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
 }
 
@@ -197,9 +198,13 @@ std::filesystem::path PrepareDataFolder(const std::string& requested, Engine::Lo
         dataFolder = resolved;
     }
     if (const std::string reason = Engine::DataFolder::CheckWritable(dataFolder); !reason.empty()) {
-        log.Error("The data folder {} cannot be written ({}): the game plays on, but progress "
-                  "cannot be saved",
-                  dataFolder.string(), reason);
+        // The one warning of the run: every record, the preferences and the log meet the same
+        // folder and only add debug lines after it.
+        Engine::DataFolder::ReportWriteFailure(
+            log, dataFolder,
+            fmt::format("The data folder {} cannot be written ({}): the game plays on, but "
+                        "progress cannot be saved",
+                        dataFolder.string(), reason));
     }
     return dataFolder;
 }
@@ -274,7 +279,8 @@ int Launch(const LaunchOptions& options, Engine::Platform& platform) {
     const std::filesystem::path dataFolder = PrepareDataFolder(
         scratch.IsUsed() ? scratch.Path().string() : options.dataDir, runtime.GetLog());
     if (dataFolder.empty()) return 1;
-    runtime.GetLog().OpenFile(dataFolder);
+    // A folder that cannot be written has had its warning; the log stays on the console.
+    if (Engine::DataFolder::CheckWritable(dataFolder).empty()) runtime.GetLog().OpenFile(dataFolder);
     WindowedLoop windowed(runtime, options, platform);
     try {
         if (!windowed.Open(AddDesignerFiles(runtime, options))) return 1;

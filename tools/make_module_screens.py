@@ -395,6 +395,26 @@ def resolve_scene(node, path):
             resolve_scene(child, path + "/" + child["name"])
 
 
+# The windows that open over the showcase's page, the topmost first, by their close buttons:
+# the back action closes the open one before it leaves the showcase.
+WINDOW_CLOSE_BUTTONS = ["/RateUsPopup/Card/Later", "/ShopWindow/Canvas/Back",
+                        "/DailyQuestWindow/Root/Panel/Close", "/AchievementsWindow/Root/Panel/Close"]
+
+
+def add_way_back(canvas, header):
+    """The header's back button to the game, and the navigator behind it and the back keys."""
+    back = button("Back", at((0, 1), (28, -30), (92, 92), (0, 1)), WHITE,
+                  [bold("Arrow", "←", 54, INK)], radius=46)
+    header["children"] = [c for c in header["children"] if c.get("name") != "Back"] + [back]
+    # The title steps down a size to leave the button its corner.
+    title = next(c for c in header["children"] if c.get("name") == "Title")
+    title["components"][0]["fontSize"] = 60
+    resolve_scene(back, "Showcase Canvas/Header/Back")
+    canvas["components"] = [c for c in canvas["components"] if c.get("type") != "ShowcaseBackNavigator"] + [
+        {"type": "ShowcaseBackNavigator", "backButton": "Showcase Canvas/Header/Back",
+         "closeButtons": WINDOW_CLOSE_BUTTONS}]
+
+
 def fold_into_showcase():
     """Adds the modules to the library showcase scene, replacing what an earlier run added."""
     path = os.path.join(ASSETS, SHOWCASE)
@@ -412,6 +432,8 @@ def fold_into_showcase():
 
     def child(node, name):
         return next(c for c in node["children"] if c.get("name") == name)
+
+    add_way_back(canvas, child(canvas, "Header"))
 
     content = child(child(child(canvas, "Page"), "Viewport"), "Content")
     modules = child(content, "Modules")

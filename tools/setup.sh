@@ -15,21 +15,7 @@ case "$scope" in
   *) echo "setup: build 'all' or 'game', not '$scope'" >&2; exit 2 ;;
 esac
 
-missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  status="$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)"
-  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-done < "$root/debian-packages.txt"
-
-if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
-  sudo_cmd=()
-  if [[ "$(id -u)" != 0 ]]; then sudo_cmd=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$root/tools/install-packages.sh" "$root/debian-packages.txt"
 
 # Each compiler process can take over a gigabyte on the physics and render sources; keep the
 # job count within what the machine's free memory allows (1.5 GiB a job), and its cores.

@@ -2,7 +2,10 @@
 
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "engine/core/Runtime.h"
+#include "engine/platform/DataFolder.h"
 #include "integration/analytics/service/GameAnalytics.h"
 #include "integration/core/MonoEventsBroadcaster.h"
 #include "library/save/DataContainer.h"
@@ -43,7 +46,9 @@ void AppController::SaveRecords() {
     try {
         dataContainer.Save();
     } catch (const std::exception& error) {
-        log_.Error("saving the records failed: {}", error.what());
+        Engine::DataFolder::ReportWriteFailure(
+            log_, dataContainer.SaveLocation().parent_path(),
+            fmt::format("saving the records failed: {}", error.what()));
     }
 }
 

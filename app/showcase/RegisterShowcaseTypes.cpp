@@ -1,5 +1,6 @@
 #include "app/showcase/RegisterShowcaseTypes.h"
 
+#include "app/showcase/ShowcaseBackNavigator.h"
 #include "app/showcase/ShowcaseClock.h"
 #include "app/showcase/ShowcaseClockButton.h"
 #include "app/showcase/ShowcaseEventButton.h"
@@ -9,6 +10,8 @@
 #include "app/showcase/ShowcaseWalletButton.h"
 #include "engine/di/InstallerRegistry.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "library/profile/BaseUserProfileModel.h"
 #include "library/quests/achievements/IAchievementsService.h"
 #include "library/quests/config/DailyQuestsConfig.h"
@@ -18,6 +21,7 @@
 namespace Larkspindle::Showcase {
 
 void RegisterShowcaseTypes(Engine::TypeRegistry& registry) {
+    registry.RegisterComponent<ShowcaseBackNavigator>("ShowcaseBackNavigator");
     registry.RegisterComponent<ShowcaseEventButton>("ShowcaseEventButton");
     registry.RegisterComponent<ShowcaseQuestWindowButton>("ShowcaseQuestWindowButton");
     registry.RegisterComponent<ShowcaseWalletButton>("ShowcaseWalletButton");

@@ -67,10 +67,10 @@ struct RunResult {
 };
 
 /// Starts the game with `arguments` (assets are added), standard output into `output`, with
-/// `environment` entries ("NAME=value") added; waits for it.
-inline RunResult RunGame(const std::vector<std::string>& arguments,
-                         const std::filesystem::path& output,
-                         const std::vector<std::string>& environment = {}) {
+/// `environment` entries ("NAME=value") added. Returns the process, or -1 when it cannot start.
+inline pid_t SpawnGame(const std::vector<std::string>& arguments,
+                       const std::filesystem::path& output,
+                       const std::vector<std::string>& environment) {
     std::vector<std::string> all{GameProgram(), "--assets", AssetsRoot().string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -87,21 +87,66 @@ inline RunResult RunGame(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    RunResult result;
     pid_t child = 0;
-    result.startedAt = SteadySeconds();
     const int spawned =
         posix_spawn(&child, all.front().c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return result;
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    return spawned == 0 ? child : -1;
+}
+
+/// Fills `result` from what wait4 reported for the finished game.
+inline void NoteExit(RunResult& result, int status, const rusage& usage) {
     result.wallSeconds = SteadySeconds() - result.startedAt;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
     result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Starts the game with `arguments` (assets are added), standard output into `output`, with
+/// `environment` entries ("NAME=value") added; waits for it.
+inline RunResult RunGame(const std::vector<std::string>& arguments,
+                         const std::filesystem::path& output,
+                         const std::vector<std::string>& environment = {}) {
+    RunResult result;
+    result.startedAt = SteadySeconds();
+    const pid_t child = SpawnGame(arguments, output, environment);
+    if (child < 0) return result;
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    NoteExit(result, status, usage);
+    return result;
+}
+
+/// The resident memory of process `pid` now, in MiB (0 when it cannot be read).
+inline double ResidentMiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0.0;
+}
+
+/// RunGame that calls `watch(pid)` every `periodSeconds` while the game runs (to sample what it
+/// uses from outside, never changing what it does).
+template <class Watch>
+RunResult RunGameWatched(const std::vector<std::string>& arguments,
+                         const std::filesystem::path& output,
+                         const std::vector<std::string>& environment, double periodSeconds,
+                         Watch&& watch) {
+    RunResult result;
+    result.startedAt = SteadySeconds();
+    const pid_t child = SpawnGame(arguments, output, environment);
+    if (child < 0) return result;
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, WNOHANG, &usage) == 0) {
+        watch(child);
+        usleep(static_cast<useconds_t>(periodSeconds * 1e6));
+    }
+    NoteExit(result, status, usage);
     return result;
 }
 
@@ -137,8 +182,8 @@ class Display {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"};
+        std::vector<std::string> args{"Xvfb", "-displayfd",   "3",         "-screen",
+                                      "0",    "1280x1024x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);

@@ -42,6 +42,15 @@ std::optional<PointerSample> SdlPointerTranslator::Translate(const SDL_Event& ev
             sample.position = {event.tfinger.x * static_cast<float>(width),
                                (1.0f - event.tfinger.y) * static_cast<float>(height)};
             return sample;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            sample.pointerId = 0;
+            sample.phase = PointerSample::Phase::Scroll;
+            sample.position = FromWindowPixels(event.wheel.mouseX, event.wheel.mouseY, height);
+            sample.scroll = Vector2(event.wheel.preciseX, event.wheel.preciseY) * flip;
+            return sample;
+        }
         default:
             return std::nullopt;
     }

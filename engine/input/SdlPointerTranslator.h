@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Turns SDL's mouse and touch events into pointer samples, so both reach the UI the same way.
+/// Turns SDL's mouse, wheel and touch events into pointer samples, so both reach the UI the same
+/// way.
 /// The left mouse button is pointer 0; a finger is pointer 1 + its SDL finger id. SDL's origin
 /// is the top-left corner, ours the bottom-left, so y is flipped; touch positions arrive as
 /// fractions of the window and are scaled to pixels. The mouse events SDL synthesises from

@@ -52,6 +52,14 @@ void Log::Info(std::string_view message) {
 void Log::Debug(std::string_view message) {
     if (enabled_) logger_->debug(message);
 }
+void Log::ErrorOnce(std::string_view cause, std::string_view message) {
+    if (saidCauses_.emplace(cause).second) {
+        Error(message);
+    } else {
+        Debug(message);
+    }
+}
+
 void Log::Error(std::string_view message) {
     if (enabled_) {
         logger_->error(message);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,10 @@ public:
     void Info(std::string_view message);
     void Debug(std::string_view message);
     void Error(std::string_view message);
+    /// Says `message` as an error the first time `cause` comes up and as a debug line after
+    /// that: one cause (a data folder that cannot be written) is said once, however many parts
+    /// of the game run into it.
+    void ErrorOnce(std::string_view cause, std::string_view message);
 
     template <class... Args>
     void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -50,6 +55,7 @@ public:
 private:
     std::shared_ptr<spdlog::logger> logger_;
     bool enabled_ = true;
+    std::unordered_set<std::string> saidCauses_;
 };
 
 }  // namespace Engine

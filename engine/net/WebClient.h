@@ -1,41 +1,37 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/RuntimeModule.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebResponse.h"
+#include "engine/net/WebTransport.h"
 #include "engine/routines/CompletionSource.h"
 #include "engine/threading/MainThreadQueue.h"
 
 namespace Engine {
 
-using WebRequestId = std::uint64_t;
-
-/// HTTP(S) requests on one worker thread, answered on the main thread. Requests run in
-/// parallel; each answer is handed to the main-thread queue and its callback runs during the
-/// next frame's input step. Every public function is for the main thread.
+/// HTTP(S) requests, answered on the main thread: the client keeps the bookkeeping and the
+/// rules, and a platform's transport carries each exchange (on the desktop, libcurl on a worker
+/// thread). Requests run in parallel; each callback runs during a later frame's input step,
+/// never from inside the call that sent it. Every public function is for the main thread.
 ///
 /// Redirects are followed here, a few hops at most and only to http and https addresses, and
 /// only a final "200 OK" (any 2xx for a POST) is a success with a body: every other answer is
 /// logged and reaches its caller as a protocol error without one.
 ///
 /// Destroying the client cancels whatever is still outstanding: no callback runs afterwards,
-/// even for answers already waiting in the queue, and the worker thread is joined. The queue
-/// must outlive the client (add it to the Runtime first; modules go in reverse order).
+/// even for answers already waiting in the queue. The queue must outlive the client (add it
+/// to the Runtime first; modules go in reverse order).
 class WebClient : public RuntimeModule {
   public:
     using Callback = std::function<void(const WebResponse&)>;
 
-    /// `queue` and `log` must outlive the client.
-    WebClient(MainThreadQueue& queue, Log& log);
+    /// `queue` and `log` must outlive the client, which sends through `transport`.
+    WebClient(MainThreadQueue& queue, Log& log, std::unique_ptr<WebTransport> transport);
     ~WebClient() override;
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
@@ -68,8 +64,6 @@ class WebClient : public RuntimeModule {
     std::size_t PendingCount() const { return pending_.size(); }
 
   private:
-    struct Shared;
-    class Worker;
     /// A request whose callback has not run: what it asked, for the redirects it may follow.
     struct Pending {
         Callback callback;
@@ -77,7 +71,7 @@ class WebClient : public RuntimeModule {
         int redirects = 0;
     };
 
-    /// Hands `request` to the worker as the next hop of `id`.
+    /// Hands `request` to the transport as the next hop of `id`.
     void Dispatch(WebRequestId id, WebRequest request);
     /// Takes one hop's answer: follows a redirect or judges the final answer and calls back.
     void Deliver(WebRequestId id, const WebResponse& hop);
@@ -93,16 +87,15 @@ class WebClient : public RuntimeModule {
 
     MainThreadQueue& queue_;
     Log& log_;
-    std::shared_ptr<Shared> shared_;  // the inbox the worker reads
+    std::unique_ptr<WebTransport> transport_;
     std::unordered_map<WebRequestId, Pending> pending_;
     // Answers awaited by routines, settled as cancelled if the client goes first.
     std::unordered_map<WebRequestId, std::shared_ptr<CompletionSource<WebResponse>>> awaited_;
     WebRequestId nextId_ = 1;
     bool outsideRequestsAllowed_ = true;
-    // Completions check this on the main thread before calling in, so that answers still in
-    // the queue when the client is gone are dropped.
+    // Refusals check this on the main thread before calling in, so that those still in the
+    // queue when the client is gone are dropped.
     std::shared_ptr<WebClient*> self_;
-    std::thread worker_;
 };
 
 }  // namespace Engine

@@ -146,6 +146,7 @@ class PhysicsWorld final : public RuntimeModule {
 
   private:
     class Dispatcher;
+    class DynamicsWorld;
     class PairFilter;
     struct EventBuffers;
     struct QueryFilter;

@@ -34,6 +34,25 @@ class PhysicsWorld::PairFilter : public btOverlapFilterCallback {
     }
 };
 
+/// Bullet's world, but for what a sleeping body costs: Bullet damps every dynamic body and
+/// predicts its next pose at every step, asleep or not. A sleeping body rests with zero
+/// velocity, and its predicted pose is read only after the step that wakes it has written it
+/// anew, so the sleeping ones are passed over.
+class PhysicsWorld::DynamicsWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 struct PhysicsWorld::BulletParts {
     explicit BulletParts(const PhysicsWorld& owner)
         : dispatcher(&configuration, owner),
@@ -45,7 +64,7 @@ struct PhysicsWorld::BulletParts {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter pairFilter;
-    btDiscreteDynamicsWorld world;
+    DynamicsWorld world;
 };
 
 }  // namespace Engine

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/log/Log.h"
+
 namespace Engine {
 
 std::filesystem::path DataFolder::Resolve(std::string_view dataDirOption, const char* xdgDataHome,
@@ -63,6 +65,15 @@ std::string DataFolder::CheckWritable(const std::filesystem::path& folder) {
     ::close(fd);
     ::unlink(name.data());
     return {};
+}
+
+void DataFolder::ReportWriteFailure(Log& log, const std::filesystem::path& folder,
+                                    std::string_view message) {
+    if (CheckWritable(folder).empty()) {
+        log.Error(message);
+        return;
+    }
+    log.ErrorOnce("unwritable folder " + folder.lexically_normal().string(), message);
 }
 
 }  // namespace Engine

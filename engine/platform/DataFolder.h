@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Log;
+
 /// The persistent data folder: save files, preferences, caches and the log live here.
 class DataFolder {
   public:
@@ -23,6 +25,11 @@ class DataFolder {
     /// Why nothing can be written into `folder` (read-only, missing, full of entries), or an
     /// empty string when a file can be created there.
     static std::string CheckWritable(const std::filesystem::path& folder);
+    /// Logs `message`, a write under `folder` that failed. When `folder` itself cannot be
+    /// written, that one cause is said once as an error (by whoever meets it first) and every
+    /// later report of it is a debug line; any other failure is an error of its own.
+    static void ReportWriteFailure(Log& log, const std::filesystem::path& folder,
+                                   std::string_view message);
 };
 
 }  // namespace Engine

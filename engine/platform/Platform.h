@@ -13,6 +13,8 @@ class Log;
 class MainLoop;
 class Window;
 struct WindowSettings;
+class MainThreadQueue;
+class WebTransport;
 
 /// Everything that differs between the machines the game runs on, handed out one seam at a
 /// time. The app asks the platform of its build for each seam once, at start, and the game only
@@ -37,6 +39,9 @@ class Platform {
                                                          Log& log) = 0;
     /// Makes the reader of the device's model, network and advertising identifier.
     virtual std::unique_ptr<DeviceFacts> CreateDeviceFacts() = 0;
+    /// Makes the carrier of the web client's exchanges, answering through `queue` (which
+    /// outlives it).
+    virtual std::unique_ptr<WebTransport> CreateWebTransport(MainThreadQueue& queue) = 0;
 };
 
 /// The platform this build was made for; each platform folder defines it once.

@@ -12,6 +12,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BoundedFile.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/JsonReader.h"
 
@@ -211,9 +212,11 @@ bool PreferenceStore::Save() {
     if (!failure.empty()) {
         // Said once, clearly: every change of the progress would repeat it otherwise.
         if (!saveFailing_) {
-            log_.Error("Preferences not saved: {}; the game goes on and tries again at the next "
-                       "change",
-                       failure);
+            DataFolder::ReportWriteFailure(
+                log_, file_.parent_path(),
+                fmt::format("Preferences not saved: {}; the game goes on and tries again at the "
+                            "next change",
+                            failure));
         } else {
             log_.Debug("Preferences still not saved: {}", failure);
         }

@@ -123,7 +123,9 @@ void RemoteSettings::FetchAddress() {
         options_.source, options_.timeoutSeconds, [this, origin](const WebResponse& response) {
             pendingRequest_ = 0;
             ScheduleNext();
-            if (!response.IsSuccess()) {
+            // Only a final "200 OK" carries the document: a redirect, an empty answer or an
+            // error page may carry a body that merely looks like one.
+            if (!response.IsOk()) {
                 const std::string why =
                     response.error.empty() ? response.statusText : response.error;
                 runtime_.GetLog().Error("remote settings: fetch from {} failed ({} {})", origin,

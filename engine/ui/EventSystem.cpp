@@ -12,6 +12,7 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/IScrollHandler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
@@ -143,7 +144,22 @@ void EventSystem::OnPointerSample(const PointerSample& sample) {
         case PointerSample::Phase::Up:
             if (pointers_.contains(sample.pointerId)) Release(sample.pointerId, sample.position);
             break;
+        case PointerSample::Phase::Scroll:
+            Scroll(sample);
+            break;
     }
+}
+
+void EventSystem::Scroll(const PointerSample& sample) {
+    const std::vector<RaycastHit> hits = RaycastAll(sample.position);
+    if (hits.empty()) return;
+    PointerEventData data;
+    data.pointerId = sample.pointerId;
+    data.position = sample.position;
+    data.scrollDelta = sample.scroll;
+    data.pointerCurrentRaycast = hits.front().object;
+    Execute<IScrollHandler>(FindHandlerObject<IScrollHandler>(hits.front().object), data,
+                            [](IScrollHandler& h, PointerEventData& d) { h.OnScroll(d); });
 }
 
 void EventSystem::Press(int pointerId, const Vector2& position) {

@@ -20,7 +20,8 @@ class Runtime;
 /// parents, passing over controls that are not interactable; begin-drag, drag and end-drag go
 /// to the object found by its drag handler once the pointer has moved `dragThreshold` pixels
 /// from the press. Once a drag begins there is no click, and an object that was pressed but
-/// is not the one dragged gets its pointer-up at once.
+/// is not the one dragged gets its pointer-up at once. A wheel turn goes to the nearest scroll
+/// handler under the pointer.
 ///
 /// Owned by the Runtime; the InputSystem it listens to must be added before it.
 class EventSystem : public RuntimeModule, public InputSystem::Listener {
@@ -64,6 +65,7 @@ class EventSystem : public RuntimeModule, public InputSystem::Listener {
     void Press(int pointerId, const Vector2& position);
     void Move(PointerState& state, const Vector2& position);
     void Release(int pointerId, const Vector2& position);
+    void Scroll(const PointerSample& sample);
     /// Fresh event data for one dispatch.
     PointerEventData& Prepare(PointerState& state, const Vector2& position);
     /// The topmost hit a press may go to: controls that are not interactable let it through.

@@ -13,6 +13,8 @@ struct PointerEventData {
     Vector2 position{0.0f};
     /// Movement since the previous sample of this pointer.
     Vector2 delta{0.0f};
+    /// Wheel notches of a scroll event, y positive away from the user.
+    Vector2 scrollDelta{0.0f};
     /// Where the pointer went down.
     Vector2 pressPosition{0.0f};
     /// The object the pointer is over now (the topmost hit), or nullptr.

@@ -1,7 +1,9 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -43,8 +45,8 @@ void ScrollRect::MoveContent(const Vector2& offset) {
     moved->SetAnchoredPosition(moved->GetAnchoredPosition() + Vector2(local));
 }
 
-void ScrollRect::Clamp() {
-    if (!content || !View()) return;
+Vector2 ScrollRect::Clamp() {
+    if (!content || !View()) return Vector2(0.0f);
     const Bounds view = ViewBounds();
     const Bounds inner = ContentBounds();
     Vector2 offset(0.0f);
@@ -62,6 +64,17 @@ void ScrollRect::Clamp() {
         }
     }
     MoveContent(offset);
+    return offset;
+}
+
+Vector2 ScrollRect::OnEnabledAxes(Vector2 offset) const {
+    if (!horizontal) offset.x = 0.0f;
+    if (!vertical) offset.y = 0.0f;
+    return offset;
+}
+
+double ScrollRect::Now() const {
+    return GetRuntime().GetTime().UnscaledTime();
 }
 
 float ScrollRect::GetVerticalNormalizedPosition() const {
@@ -83,6 +96,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     dragging_ = true;
+    velocity_ = Vector2(0.0f);
+    recentSteps_.clear();
     eventData.Use();
 }
 
@@ -90,22 +105,49 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     const RectTransform* view = View();
     if (!view) return;
     // Screen pixels to view units.
-    Vector2 delta(view->InverseTransformDirection(Vector3(eventData.delta, 0.0f)) /
-                  view->GetLossyScale());
-    if (!horizontal) delta.x = 0.0f;
-    if (!vertical) delta.y = 0.0f;
+    const Vector2 delta = OnEnabledAxes(Vector2(
+        view->InverseTransformDirection(Vector3(eventData.delta, 0.0f)) / view->GetLossyScale()));
     MoveContent(delta);
     Clamp();
+    const double now = Now();
+    recentSteps_.push_back({now, delta});
+    while (recentSteps_.front().time < now - FlickWindow) recentSteps_.pop_front();
     eventData.Use();
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     dragging_ = false;
+    Vector2 travelled(0.0f);
+    for (const DragStep& step : recentSteps_) {
+        if (step.time >= Now() - FlickWindow) travelled += step.offset;
+    }
+    recentSteps_.clear();
+    velocity_ = inertia ? travelled / static_cast<float>(FlickWindow) : Vector2(0.0f);
+    eventData.Use();
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    velocity_ = Vector2(0.0f);
+    // The wheel turned away from the user brings up what is above: the content goes down.
+    MoveContent(OnEnabledAxes(Vector2(eventData.scrollDelta.x, -eventData.scrollDelta.y) *
+                              scrollSensitivity));
+    Clamp();
     eventData.Use();
 }
 
 void ScrollRect::LateUpdate() {
-    Clamp();
+    constexpr float RestingSpeed = 1.0f;  // view units per second
+    if (!dragging_ && velocity_ != Vector2(0.0f)) {
+        const float dt = GetRuntime().GetTime().UnscaledDeltaTime();
+        MoveContent(velocity_ * dt);
+        velocity_ *= std::pow(decelerationRate, dt);
+        if (glm::length(velocity_) < RestingSpeed) velocity_ = Vector2(0.0f);
+    }
+    const Vector2 pulledBack = Clamp();
+    // A flick that reaches an edge stops there.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(pulledBack[axis]) > 1e-3f) velocity_[axis] = 0.0f;
+    }
 }
 
 }  // namespace Engine

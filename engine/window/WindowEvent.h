@@ -11,6 +11,8 @@ struct WindowEvent {
         Quit,
         /// The screenshot key (F12) was pressed.
         ScreenshotKey,
+        /// The back action: a phone's back button, Escape or Backspace on a desktop.
+        BackKey,
         /// The window or its drawable changed size.
         Resized,
         /// Focus or visibility changed (see `lifecycle`).

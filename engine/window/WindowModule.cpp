@@ -62,6 +62,9 @@ void WindowModule::OnInput() {
             case WindowEvent::Kind::ScreenshotKey:
                 SaveScreenshot();
                 break;
+            case WindowEvent::Kind::BackKey:
+                if (auto* input = runtime_.FindModule<InputSystem>()) input->PressBack();
+                break;
             case WindowEvent::Kind::Resized:
                 RefreshSizes();
                 break;

@@ -1,5 +1,6 @@
 #include "game/level/LevelController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -86,14 +87,18 @@ void LevelController::SetCurrentLevelState(LevelState value) {
     OnLevelStateChanged.Invoke(value);
 }
 
-int LevelController::LastCompletedLevel() const { return Progress().Currentlevel(); }
+int LevelController::LastCompletedLevel() const {
+    return Progress().Currentlevel();
+}
 
 const std::vector<Engine::Handle<Stage>>& LevelController::CurrentStages() const {
     // The list belongs to the generator: once it is gone (scene teardown) there are no stages.
     return currentStages && generator ? *currentStages : noStages_;
 }
 
-int LevelController::CurrentStageNumber() const { return Progress().CurrentStepNumber(); }
+int LevelController::CurrentStageNumber() const {
+    return Progress().CurrentStepNumber();
+}
 
 int LevelController::ProgressPercent() const {
     const auto count = static_cast<double>(CurrentStages().size());
@@ -119,7 +124,9 @@ void LevelController::Continue() {
     SetCurrentLevelState(LevelState::Reborn);
 }
 
-PlayerProgress& LevelController::Progress() const { return progressContainer->Progress(); }
+PlayerProgress& LevelController::Progress() const {
+    return progressContainer->Progress();
+}
 
 Stage& LevelController::CurrentStage() const {
     return *CurrentStages().at(static_cast<std::size_t>(CurrentStageNumber()));
@@ -146,6 +153,7 @@ void LevelController::ClearLevel() {
 
 void LevelController::NextStage() {
     Stage& stage = CurrentStage();
+    HideWhatLeftFinishedStages();
     SetProjectileOnNewStage(stage);
     OnNextStageReady.Invoke(stage);
     Progress().SetLevelStepName(stage.GetGameObject().GetName());
@@ -182,30 +190,45 @@ void LevelController::Stage_OnStageCompleted(Stage& stage) {
     }
     GetRuntime()
         .GetModule<Engine::TweenManager>()
-        .DelayedCall(delayForNexStage,
-                     [this] {
-                         OnStageCompleted.Invoke(CurrentStageNumber());
-                         PlayerProgress& progress = Progress();
-                         progress.IncrementCurrentStep();
-                         progress.IncrementAbsoluteLevelAddon();
-                         if (static_cast<std::size_t>(CurrentStageNumber()) < CurrentStages().size()) {
-                             NextStage();
-                         } else {
-                             SetCurrentLevelState(LevelState::Win);
-                         }
-                     })
+        .DelayedCall(
+            delayForNexStage,
+            [this] {
+                OnStageCompleted.Invoke(CurrentStageNumber());
+                PlayerProgress& progress = Progress();
+                progress.IncrementCurrentStep();
+                progress.IncrementAbsoluteLevelAddon();
+                if (static_cast<std::size_t>(CurrentStageNumber()) < CurrentStages().size()) {
+                    NextStage();
+                } else {
+                    SetCurrentLevelState(LevelState::Win);
+                }
+            })
         ->SetId(Engine::TweenId(this))
         .SetTarget(*this);
 }
 
+void LevelController::HideWhatLeftFinishedStages() {
+    const auto& stages = CurrentStages();
+    const auto finished = std::min(stages.size(), static_cast<std::size_t>(CurrentStageNumber()));
+    for (std::size_t i = 0; i < finished; ++i) {
+        if (Stage* stage = stages[i].Get()) stage->HideWhatLeftTheFloor();
+    }
+}
+
 void LevelController::CameraFollower_OnCameraStateChanged(CameraState last, CameraState current) {
     if (last == CameraState::PrepareShot && current == CameraState::Follow) {
+        // Pins still rolling when the camera set off have stopped somewhere by now.
+        HideWhatLeftFinishedStages();
         BezieControll::LockInput = false;
     }
 }
 
-void LevelController::Projectile_OnProjectileStopped() { CurrentStage().CheckWin(); }
+void LevelController::Projectile_OnProjectileStopped() {
+    CurrentStage().CheckWin();
+}
 
-void LevelController::Projectile_OnProjectileShot() { BezieControll::LockInput = true; }
+void LevelController::Projectile_OnProjectileShot() {
+    BezieControll::LockInput = true;
+}
 
 }  // namespace Bowling

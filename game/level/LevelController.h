@@ -79,6 +79,8 @@ class LevelController : public Engine::Component {
     void CreateNewLevel();
     void ClearLevel();
     void NextStage();
+    /// Hides, on every stage already played, what has left its floor.
+    void HideWhatLeftFinishedStages();
     void SetProjectileOnNewStage(Stage& stage);
     void UpdateCameraPosition(Stage& stage);
     void CompleteLevel();

@@ -16,6 +16,13 @@ void Stage::Awake() {
     }
     skittles_.clear();
     for (Skittle* skittle : GetComponentsInChildren<Skittle>(true)) skittles_.emplace_back(skittle);
+    // Scenery set beside the floor by design stays; only what was on it and left it is hidden.
+    startedOverTheFloor_.clear();
+    for (Engine::MeshRenderer* renderer : GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+        if (renderer != planeRenderer.Get() && IsOverTheFloor(*renderer)) {
+            startedOverTheFloor_.emplace_back(renderer);
+        }
+    }
 }
 
 void Stage::CheckWin() {
@@ -26,6 +33,22 @@ void Stage::Skittles_OnGoal(int fallenSkittles) {
     fallenSkittles_ = fallenSkittles;
     isStrike_ = fallenSkittles == static_cast<int>(skittles_.size());
     OnStageCompleted.Invoke(*this);
+}
+
+bool Stage::IsOverTheFloor(Engine::MeshRenderer& renderer) const {
+    Engine::MeshRenderer* floor = planeRenderer.Get();
+    if (!floor) return true;
+    const Engine::Bounds area = floor->GetWorldBounds();
+    // Seen from above: height does not matter, a pin lying on the floor is still over it.
+    const Engine::Vector3 offset = glm::abs(renderer.GetWorldBounds().center - area.center);
+    return offset.x <= area.extents.x && offset.z <= area.extents.z;
+}
+
+void Stage::HideWhatLeftTheFloor() {
+    for (const auto& renderer : startedOverTheFloor_) {
+        if (renderer && renderer->IsEnabled() && !IsOverTheFloor(*renderer))
+            renderer->SetEnabled(false);
+    }
 }
 
 float Stage::ZSize() const {

@@ -32,6 +32,10 @@ class Stage : public Engine::Component {
     bool IsStrike() const { return isStrike_; }
     /// World depth of the floor: twice the z half-extent of its world bounds.
     float ZSize() const;
+    /// Stops drawing what has left this stage's floor (a pin knocked off it, a figure's part, a
+    /// prop), so that nothing of a finished stage lies in front of the next stage's camera.
+    /// Only the drawing changes: the bodies go on in the simulation, so play is the same.
+    void HideWhatLeftTheFloor();
     Engine::Vector3 StartProjectilePosition() const;
     Engine::Vector3 StartCameraPosition() const;
     Engine::Vector3 StartCameraRotation() const;
@@ -54,9 +58,12 @@ class Stage : public Engine::Component {
 
   private:
     void Skittles_OnGoal(int fallenSkittles);
+    /// Whether the renderer's middle lies over the floor, seen from above.
+    bool IsOverTheFloor(Engine::MeshRenderer& renderer) const;
 
     Engine::Handle<SkittlesContainer> skittlesContainer_;
     std::vector<Engine::Handle<Skittle>> skittles_;
+    std::vector<Engine::Handle<Engine::MeshRenderer>> startedOverTheFloor_;
     Engine::Subscription goalSubscription_;
     int fallenSkittles_ = 0;
     bool isStrike_ = false;

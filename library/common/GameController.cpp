@@ -2,8 +2,11 @@
 
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "library/save/DataContainer.h"
 
 namespace TorvaneCommon::Common {
@@ -28,7 +31,9 @@ void GameController::SaveRecords() {
     try {
         dataContainer_->Save();
     } catch (const std::exception& error) {
-        GetRuntime().GetLog().Error("saving the records failed: {}", error.what());
+        Engine::DataFolder::ReportWriteFailure(
+            GetRuntime().GetLog(), dataContainer_->SaveLocation().parent_path(),
+            fmt::format("saving the records failed: {}", error.what()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BoundedFile.h"
+#include "engine/platform/DataFolder.h"
 #include "library/save/SaveFileReader.h"
 #include "library/save/SaveFormatError.h"
 
@@ -116,7 +117,9 @@ void DataContainer::ReportUnwritable(const std::string& reason) {
         return;
     }
     unwritableReported_ = true;
-    log_.Error("{}: the saved records start from their defaults in memory", reason);
+    Engine::DataFolder::ReportWriteFailure(
+        log_, persistentDataFolder_,
+        fmt::format("{}: the saved records start from their defaults in memory", reason));
 }
 
 void DataContainer::LoadSaveFile(Entry& entry, const std::filesystem::path& path) {

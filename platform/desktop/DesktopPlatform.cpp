@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "platform/desktop/CurlHttpTransport.h"
 #include "platform/desktop/DesktopMainLoop.h"
 #include "platform/desktop/LinuxDeviceFacts.h"
 #include "platform/desktop/SdlAudioOutput.h"
@@ -34,6 +35,11 @@ std::unique_ptr<Engine::AudioOutput> DesktopPlatform::OpenAudioOutput(
 
 std::unique_ptr<Engine::DeviceFacts> DesktopPlatform::CreateDeviceFacts() {
     return std::make_unique<LinuxDeviceFacts>();
+}
+
+std::unique_ptr<Engine::WebTransport> DesktopPlatform::CreateWebTransport(
+    Engine::MainThreadQueue& queue) {
+    return std::make_unique<CurlHttpTransport>(queue);
 }
 
 }  // namespace Desktop

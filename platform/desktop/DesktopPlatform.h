@@ -31,6 +31,9 @@ class DesktopPlatform : public Engine::Platform {
                                                          Engine::Log& log) override;
     /// DMI, the network interfaces and a file in the data folder.
     std::unique_ptr<Engine::DeviceFacts> CreateDeviceFacts() override;
+    /// A libcurl transport on a worker thread.
+    std::unique_ptr<Engine::WebTransport> CreateWebTransport(
+        Engine::MainThreadQueue& queue) override;
 
   private:
     DesktopSettings settings_;

@@ -56,6 +56,12 @@ void KeepLibrariesLoadedForLeakReports() {
 
 using Engine::GraphicsApi;
 
+// A phone's back button arrives as AC_BACK; on a desktop Escape and Backspace mean the same.
+bool IsBackKey(SDL_Scancode scancode) {
+    return scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_BACKSPACE ||
+           scancode == SDL_SCANCODE_AC_BACK;
+}
+
 void RequestContext(GraphicsApi api) {
     const bool es = api == GraphicsApi::OpenGlEs;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -162,8 +168,13 @@ bool SdlWindow::Translate(const SDL_Event& sdl, Engine::WindowEvent& event) cons
             event.kind = Kind::Quit;
             return true;
         case SDL_KEYDOWN:
-            event.kind = Kind::ScreenshotKey;
-            return sdl.key.keysym.sym == SDLK_F12 && sdl.key.repeat == 0;
+            if (sdl.key.repeat != 0) return false;
+            if (sdl.key.keysym.sym == SDLK_F12) {
+                event.kind = Kind::ScreenshotKey;
+                return true;
+            }
+            event.kind = Kind::BackKey;
+            return IsBackKey(sdl.key.keysym.scancode);
         case SDL_WINDOWEVENT:
             switch (sdl.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/resources/Json.h"
+#include "tests/engine/support/Occurrences.h"
 #include "tests/engine/support/TempFolder.h"
 
 extern char** environ;
@@ -80,13 +81,6 @@ inline std::vector<Engine::Json> ReadJsonLines(const std::filesystem::path& file
     return lines;
 }
 
-/// How often `part` occurs in `text`.
-inline int Occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
+using EngineTests::Occurrences;
 
 }  // namespace AppTests

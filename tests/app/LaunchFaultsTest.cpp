@@ -159,6 +159,10 @@ TEST(LaunchFaults, AReadOnlyDataFolderPlaysWithoutSavingAndSaysSoOnce) {
     const auto run = RunGameIn(folder, HeadlessPlay(LARKSPINDLE_ASSETS_DIR, data));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Occurrences(run.err, "progress cannot be saved"), 1) << run.err;
+    // Nothing else about saving is an error: the records, the preferences and the log file
+    // meet the same folder. (The advertising identifier reports its own missing file.)
+    EXPECT_EQ(Occurrences(run.err, "[error]") - Occurrences(run.err, "[error] Fetch ads id error"), 1)
+        << run.err;
     EXPECT_THAT(run.out, HasSubstr("\"result\""));  // a level was played to its end
     EXPECT_EQ(TempFolder::Read(data / "prefs.json"), prefs);
 }

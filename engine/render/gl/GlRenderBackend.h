@@ -23,7 +23,8 @@ class Camera;
 class MeshRenderer;
 class RenderTexture;
 
-/// Draws the render world with OpenGL 3.3 core: sun shadow map, sky, lit and unlit meshes
+/// Draws the render world with OpenGL 3.3 core or OpenGL ES 3.0 (whichever the current context
+/// speaks, through the same calls and shader sources): sun shadow map, sky, lit and unlit meshes
 /// (alike surfaces in one instanced draw), particles and trails, then the UI quads, into an
 /// off-screen picture that is shown in the window and can be read back. Creating it needs a
 /// current GL context; `context` keeps that context (the window) alive until the back end is

@@ -35,7 +35,8 @@ constexpr const char* Page = "Showcase Canvas/Page/Viewport/Content";
 class ShowcaseModules : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 11, services);
+        game = std::make_unique<Larkspindle::HeadlessGame>(LARKSPINDLE_ASSETS_DIR, data.Path(), 11,
+                                                           services);
         Engine::Runtime& runtime = game->GetRuntime();
         runtime.GetLog().OpenFile(data.Path());
         runtime.GetScreen().width = 540;
@@ -70,6 +71,7 @@ class ShowcaseModules : public ::testing::Test {
                 Send(Engine::PointerSample::Phase::Move, {40, 480 + step * i / 6.0f});
                 game->RunFrames(1);
             }
+            game->RunFrames(8);  // the thumb rests before it lifts, so the page does not coast on
             Send(Engine::PointerSample::Phase::Up, {40, 480 + step});
             game->RunFrames(2);
         }
@@ -99,7 +101,8 @@ class ShowcaseModules : public ::testing::Test {
     /// The grid cell showing `id`.
     Engine::GameObject& Cell(const std::string& id) {
         for (auto& element : Window()._shopItemViews) {
-            if (element->Item() && element->Item()->InventoryId() == id) return element->GetGameObject();
+            if (element->Item() && element->Item()->InventoryId() == id)
+                return element->GetGameObject();
         }
         throw std::runtime_error("no cell shows " + id);
     }
@@ -208,7 +211,10 @@ TEST_F(ShowcaseModules, AGoodRatingAtTheThresholdIsRecordedAndNeverAskedAgain) {
     EXPECT_FALSE(popup.IsActiveSelf()) << "level 0 is below the threshold of 5";
 
     TapOnPage("Rate Us/Level Slider", 0.98f);
-    EXPECT_GE(Find(std::string(Page) + "/Rate Us/Level Slider").GetComponent<Engine::Slider>()->GetValue(), 5.0f);
+    EXPECT_GE(Find(std::string(Page) + "/Rate Us/Level Slider")
+                  .GetComponent<Engine::Slider>()
+                  ->GetValue(),
+              5.0f);
     TapOnPage("Rate Us/Ask");
     ASSERT_TRUE(popup.IsActiveSelf());
     Tap("RateUsPopup/Card/Stars/Star 3");
@@ -255,4 +261,27 @@ TEST_F(ShowcaseModules, TheBannersCallToActionReportsTheClickAndOpensTheStoreAdd
     Quit();
     EXPECT_THAT(TempFolder::Read(data / "larkspindle.log"),
                 testing::HasSubstr("Open address (headless, not opened): " + banner.StoreUrl));
+}
+
+TEST_F(ShowcaseModules, TheBackActionClosesTheShopAndTheRatingPopupBeforeItLeaves) {
+    const auto back = [this] {
+        game->GetRuntime().GetModule<Engine::InputSystem>().PressBack();
+        game->RunFrames(30);
+    };
+    TapOnPage("Modules/Store/Shop");
+    ASSERT_TRUE(Window().IsShown());
+    back();
+    EXPECT_FALSE(Window().IsShown());
+    ASSERT_EQ(Scene().GetName(), "Showcase");
+
+    TapOnPage("Rate Us/Level Slider", 0.98f);
+    TapOnPage("Rate Us/Ask");
+    Engine::GameObject& popup = Find("RateUsPopup");
+    ASSERT_TRUE(popup.IsActiveSelf());
+    back();
+    EXPECT_FALSE(popup.IsActiveSelf());
+    ASSERT_EQ(Scene().GetName(), "Showcase");
+
+    back();
+    EXPECT_EQ(Scene().GetName(), "Game") << "with nothing open it leaves";
 }

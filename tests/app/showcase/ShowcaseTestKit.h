@@ -12,11 +12,13 @@
 
 #include "app/GameServices.h"
 #include "app/settings/ApplicationSettingsAsset.h"
+#include "app/settings/PhysicsSettingsAsset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
@@ -36,6 +38,7 @@
 #include "platform/desktop/SdlWindow.h"
 #include "tests/engine/support/TempFolder.h"
 #include "tests/library/quests/support/QuestTestKit.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 namespace ShowcaseTests {
 
@@ -106,7 +109,7 @@ class ShowcaseInWindow : public ::testing::Test {
         runtime->AddModule(
             std::make_unique<Engine::PreferenceStore>(data.Path(), runtime->GetLog()));
         // A test asks only this machine, as an unattended run of the launcher does.
-        runtime->AddModule(std::make_unique<Engine::WebClient>(queue, runtime->GetLog()))
+        runtime->AddModule(EngineTests::MakeWebClient(queue, runtime->GetLog()))
             .SetOutsideRequestsAllowed(false);
         Larkspindle::GameServiceOptions services;
         services.headless = false;
@@ -114,6 +117,9 @@ class ShowcaseInWindow : public ::testing::Test {
         runtime->AddModule(std::make_unique<Engine::CoroutineScheduler>(*runtime));
         runtime->AddModule(std::make_unique<Engine::TweenManager>(*runtime));
         runtime->AddModule(std::make_unique<Engine::Random>(5));
+        // For the game scene the showcase goes back to.
+        runtime->AddModule(std::make_unique<Engine::PhysicsWorld>(
+            Larkspindle::PhysicsSettingsAsset::Read(resources, runtime->GetLog())));
         runtime->AddModule(
             std::make_unique<Engine::WindowModule>(*runtime, window, data.Path().string()));
         Engine::AddUiModules(*runtime);
@@ -175,6 +181,15 @@ class ShowcaseInWindow : public ::testing::Test {
         Frames(1);
     }
     void Click(const std::string& path) { Click(At(path)); }
+    /// A press of `key` on the keyboard, through the window's event queue, and the frames that
+    /// read it and hand it on.
+    void Press(SDL_Scancode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = key;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        Frames(2);
+    }
     void Click(const Engine::Component& component) { Click(component.GetGameObject()); }
 
     /// Writes a picture of the next frame to `name`.png: in $LARKSPINDLE_SHOWCASE_SHOTS when

@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowEvent.h"
+#include "tests/engine/support/FakeWebTransport.h"
 
 namespace AppTests {
 
@@ -134,6 +135,10 @@ class FakePlatform : public Engine::Platform {
     }
     std::unique_ptr<Engine::DeviceFacts> CreateDeviceFacts() override {
         return std::make_unique<FakeDeviceFacts>();
+    }
+    std::unique_ptr<Engine::WebTransport> CreateWebTransport(
+        Engine::MainThreadQueue& queue) override {
+        return std::make_unique<EngineTests::FakeWebTransport>(queue);
     }
 
     /// The window the game gets, or none (a headless run) when reset.

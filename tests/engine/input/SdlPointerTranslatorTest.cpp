@@ -91,3 +91,30 @@ TEST(SdlPointerTranslator, IgnoresOtherButtonsTouchMiceAndNonPointerEvents) {
         EXPECT_FALSE(SdlPointerTranslator::Translate(event, 540, 960)) << event.type;
     }
 }
+
+TEST(SdlPointerTranslator, AWheelTurnIsAScrollAtThePointerUnflipped) {
+    struct Case {
+        const char* name;
+        float x, y;
+        Uint32 direction;
+        Vector2 scroll;
+    };
+    for (const Case& c :
+         {Case{"up", 0.0f, 1.0f, SDL_MOUSEWHEEL_NORMAL, {0.0f, 1.0f}},
+          Case{"flipped", 0.0f, 1.0f, SDL_MOUSEWHEEL_FLIPPED, {0.0f, -1.0f}},
+          Case{"half a notch down and right", 0.5f, -0.5f, SDL_MOUSEWHEEL_NORMAL, {0.5f, -0.5f}}}) {
+        SCOPED_TRACE(c.name);
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.preciseX = c.x;
+        wheel.wheel.preciseY = c.y;
+        wheel.wheel.direction = c.direction;
+        wheel.wheel.mouseX = 100;
+        wheel.wheel.mouseY = 200;
+        const auto sample = SdlPointerTranslator::Translate(wheel, 540, 960);
+        ASSERT_TRUE(sample);
+        EXPECT_EQ(sample->phase, PointerSample::Phase::Scroll);
+        EXPECT_EQ(sample->position, Vector2(100, 760));
+        EXPECT_EQ(sample->scroll, c.scroll);
+    }
+}

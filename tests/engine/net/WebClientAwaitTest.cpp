@@ -9,6 +9,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using namespace Engine;
 using EngineTests::LocalHttpServer;
@@ -38,7 +39,7 @@ class WebClientAwaitTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(WebClientAwaitTest, RoutinesAwaitTheAnswer) {
-    auto& client = runtime.AddModule(std::make_unique<WebClient>(queue, runtime.GetLog()));
+    auto& client = runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
     std::optional<WebResponse> good;
     std::optional<WebResponse> bad;
     scheduler.StartRoutine(FetchInto(client.GetAsync(server.Url("/json/"), 5.0), &good));
@@ -54,7 +55,7 @@ TEST_F(WebClientAwaitTest, RoutinesAwaitTheAnswer) {
 }
 
 TEST_F(WebClientAwaitTest, ShutdownAnswersAwaitingRoutinesWithACancellation) {
-    auto client = std::make_unique<WebClient>(queue, runtime.GetLog());
+    auto client = EngineTests::MakeWebClient(queue, runtime.GetLog());
     std::optional<WebResponse> answer;
     scheduler.StartRoutine(FetchInto(client->GetAsync(server.Url("/hold"), 0.0), &answer));
     ASSERT_TRUE(EngineTests::WaitUntil([&] { return server.Received().size() == 1; }));

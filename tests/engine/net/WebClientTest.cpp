@@ -10,6 +10,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using namespace Engine;
 using EngineTests::LocalHttpServer;
@@ -52,7 +53,7 @@ class WebClientTest : public ::testing::Test {
   protected:
     WebClientTest()
         : queue(runtime.AddModule(std::make_unique<MainThreadQueue>())),
-          client(runtime.AddModule(std::make_unique<WebClient>(queue, runtime.GetLog()))) {}
+          client(runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()))) {}
 
     /// Sends and runs frames until the answer arrives.
     WebResponse Fetch(WebRequest request) {
@@ -279,7 +280,8 @@ TEST(WebClientShutdown, OutstandingRequestsAreCancelledWithoutCallbacks) {
     Log log;
     int calls = 0;
     {
-        WebClient client(queue, log);
+        auto owned = EngineTests::MakeWebClient(queue, log);
+        WebClient& client = *owned;
         client.Get(server.Url("/hold"), 0.0, [&](const WebResponse&) { ++calls; });
         client.Get(server.Url("/json/"), 10.0, [&](const WebResponse&) { ++calls; });
         ASSERT_TRUE(
@@ -296,7 +298,7 @@ TEST(WebClientShutdown, RuntimeTearsDownAClientWithRequestsInFlight) {
     {
         Runtime runtime;
         auto& queue = runtime.AddModule(std::make_unique<MainThreadQueue>());
-        auto& client = runtime.AddModule(std::make_unique<WebClient>(queue, runtime.GetLog()));
+        auto& client = runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
         for (int i = 0; i < 4; ++i) {
             client.Get(server.Url("/hold"), 0.0, [&](const WebResponse&) { ++calls; });
         }

@@ -11,6 +11,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using Engine::RemoteSettings;
 using Engine::RemoteSettingsOptions;
@@ -192,7 +193,7 @@ TEST(RemoteSettingsOverHttp, TheValuesInForceAreAlwaysTheLastGoodOnesAndNoFrameW
     TempFolder folder;
     Engine::Runtime runtime;
     auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-    auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+    auto& web = runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
     RemoteSettingsOptions options;
     options.source = server.Url("/larkspindle/remote-settings.json?token=t0p");
     options.refreshSeconds = 1.0;

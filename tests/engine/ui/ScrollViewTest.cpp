@@ -79,6 +79,9 @@ TEST(ScrollView, DraggingScrollsWithinTheContentAndRowsOutsideTheViewportCannotB
     f.ui.Down({250, 150});
     f.ui.Move({250, 170});
     f.ui.Move({250, 270});  // up by 120: rows follow the finger
+    f.ui.Frame();
+    EXPECT_NEAR(f.rows[0]->GetWorldRect().y, 300 + 120, 1e-3f);
+    f.ui.Frames(10);  // the finger rests before it lifts: no flick
     f.ui.Up({250, 270});
     f.ui.Frame();
     EXPECT_NEAR(f.rows[0]->GetWorldRect().y, 300 + 120, 1e-3f);
@@ -94,6 +97,57 @@ TEST(ScrollView, DraggingScrollsWithinTheContentAndRowsOutsideTheViewportCannotB
 
     f.ui.Tap({250, 150});  // row 5 is now visible there
     EXPECT_EQ(f.clicks[5], 1);
+}
+
+TEST(ScrollView, AFlickCarriesOnSlowingDownAndStopsAtTheEdge) {
+    ScrollFixture f(20);  // 2190 tall: 1890 of travel
+    f.ui.Frame();
+    f.ui.Down({250, 150});
+    f.ui.Frame();
+    for (int step = 1; step <= 4; ++step) {  // 40 a frame, then let go while moving
+        f.ui.Move({250, 150.0f + 40.0f * step});
+        f.ui.Frame();
+    }
+    f.ui.Up({250, 310});
+    f.ui.Frame();
+    const float released = f.rows[0]->GetWorldRect().y;
+    EXPECT_GT(f.scroll.Velocity().y, 1000.0f);
+    f.ui.Frames(10);
+    const float later = f.rows[0]->GetWorldRect().y;
+    EXPECT_GT(later, released + 100.0f) << "it carries on";
+    f.ui.Frames(10);
+    EXPECT_LT(f.rows[0]->GetWorldRect().y - later, later - released) << "slowing down";
+    f.ui.Frames(600);
+    EXPECT_EQ(f.scroll.Velocity(), Vector2(0.0f)) << "and comes to rest";
+
+    f.ui.Down({250, 150});  // a flick far past the end stops with the last row at the bottom
+    f.ui.Frame();
+    f.ui.Move({250, 900});
+    f.ui.Frame();
+    f.ui.Up({250, 900});
+    f.ui.Frames(60);
+    EXPECT_NEAR(f.rows[19]->GetWorldRect().y, 100, 1e-3f);
+    EXPECT_EQ(f.scroll.Velocity(), Vector2(0.0f));
+}
+
+TEST(ScrollView, TheWheelScrollsThePartUnderThePointerWithinTheEdges) {
+    ScrollFixture f(6);  // 350 of travel
+    f.scroll.scrollSensitivity = 100.0f;
+    f.ui.Frame();
+    const auto wheel = [&](Vector2 at, float notches) {
+        PointerSample turn{0, PointerSample::Phase::Scroll, at};
+        turn.scroll = {0.0f, notches};
+        f.ui.input.Enqueue(turn);
+        f.ui.Frame();
+    };
+    wheel({250, 250}, -1.0f);  // towards the user: further down the content
+    EXPECT_NEAR(f.rows[0]->GetWorldRect().y, 300 + 100, 1e-3f);
+    wheel({50, 250}, -1.0f);  // beside the view: nothing moves
+    EXPECT_NEAR(f.rows[0]->GetWorldRect().y, 300 + 100, 1e-3f);
+    wheel({250, 250}, -5.0f);
+    EXPECT_NEAR(f.scroll.GetVerticalNormalizedPosition(), 0.0f, 1e-4f) << "stops at the end";
+    wheel({250, 250}, 10.0f);
+    EXPECT_NEAR(f.scroll.GetVerticalNormalizedPosition(), 1.0f, 1e-4f) << "and at the top";
 }
 
 TEST(ScrollView, ShortContentStaysAtTheTop) {

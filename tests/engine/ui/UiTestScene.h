@@ -79,6 +79,9 @@ struct UiTestScene {
         input.Enqueue({id, Engine::PointerSample::Phase::Up, p});
     }
     void Frame() { runtime.RunFrame(1.0 / 60.0); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
     /// Press and release at one point, delivered in one frame.
     void Tap(Engine::Vector2 p) {
         Down(p);

@@ -12,6 +12,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using namespace Engine;
 using EngineTests::LocalHttpServer;
@@ -28,7 +29,7 @@ const std::string SampleBanner =
 struct PlayerScene {
     PlayerScene() {
         auto& queue = runtime.AddModule(std::make_unique<MainThreadQueue>());
-        web = &runtime.AddModule(std::make_unique<WebClient>(queue, runtime.GetLog()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
         player =
             &runtime.CreateScene("Video").CreateGameObject("Banner").AddComponent<VideoPlayer>();
         player->targetTexture = std::make_shared<RenderTexture>(64, 64, 16);

@@ -23,7 +23,9 @@ namespace {
 class RecordingListener : public InputSystem::Listener {
   public:
     void OnPointerSample(const PointerSample& sample) override { samples.push_back(sample); }
+    void OnBack() override { ++backs; }
     std::vector<PointerSample> samples;
+    int backs = 0;
 };
 
 /// A hidden window wired into a runtime the way the game does it, with a listener on the
@@ -147,5 +149,30 @@ TEST(WindowModulePixels, HighDensityDisplaysScaleWindowCoordinatesToDrawablePixe
         EXPECT_EQ(out.position, c.pixels) << c.drawableWidth << "x" << c.drawableHeight;
         EXPECT_EQ(out.pointerId, 3);
         EXPECT_EQ(out.phase, Phase::Up);
+    }
+}
+
+TEST_F(WindowEvents, EscapeBackspaceAndThePhonesBackButtonAreTheBackActionOncePerPress) {
+    const auto press = [](SDL_Scancode scancode, Uint8 repeat) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = scancode;
+        key.key.repeat = repeat;
+        return key;
+    };
+    struct Case {
+        SDL_Scancode scancode;
+        Uint8 repeat;
+        int backs;
+    };
+    for (const Case& c : {Case{SDL_SCANCODE_ESCAPE, 0, 1}, Case{SDL_SCANCODE_BACKSPACE, 0, 1},
+                          Case{SDL_SCANCODE_AC_BACK, 0, 1}, Case{SDL_SCANCODE_ESCAPE, 1, 0},
+                          Case{SDL_SCANCODE_A, 0, 0}}) {
+        listener.backs = 0;
+        Push(press(c.scancode, c.repeat));
+        runtime->RunFrame(1.0 / 60.0);  // the window reads the key
+        runtime->RunFrame(1.0 / 60.0);  // the input hands the press on
+        EXPECT_EQ(listener.backs, c.backs)
+            << SDL_GetScancodeName(c.scancode) << " repeat " << int{c.repeat};
     }
 }

@@ -21,6 +21,7 @@
 #include "library/geolocation/GeolocationManager.h"
 #include "tests/engine/support/TempFolder.h"
 #include "tests/integration/analytics/support/ServiceRoadRuntime.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 // The game's own binding of the module: the shipped settings, the geolocation client and the
 // library's analytics on the project's service road, wired so that a banner view's controller
@@ -34,7 +35,7 @@ TEST(CrossPromoHostInstaller, BindsTheModuleOverTheShippedSettings) {
     settings.headless = true;
     runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue,
                                                                 *Engine::CreatePlatform()));
-    runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()))
+    runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()))
         .SetOutsideRequestsAllowed(false);
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
     runtime.AddModule(std::make_unique<Engine::Random>(1));

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/level/Generator.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelsContainer.h"
@@ -73,7 +74,8 @@ class LevelControllerTest : public GameTests::GameFixture {
         auto& controller = object.AddComponent<LevelController>();
         controller.generator = generator;
         controller.cameraController = camera;
-        controller.playerAnimationTemplate = {"Test/Thrower", resources->LoadTemplate("Test/Thrower")};
+        controller.playerAnimationTemplate = {"Test/Thrower",
+                                              resources->LoadTemplate("Test/Thrower")};
         controller.projectilePhysics = {"Test/Ball", resources->LoadTemplate("Test/Ball")};
         controller.Construct(*container, *shooter);
         object.SetActive(true);
@@ -153,7 +155,8 @@ TEST_F(LevelControllerTest, AMissLosesAtOnceAndAHitMovesOnAfterThePause) {
     EXPECT_EQ(completedStages, std::vector{0});
     EXPECT_EQ(controller.CurrentStageNumber(), 1);
     EXPECT_EQ(container->Progress().LevelStepName(), "Stages/B");
-    EXPECT_EQ(camera->GetTransform().GetPosition(), controller.CurrentStages()[1]->StartCameraPosition());
+    EXPECT_EQ(camera->GetTransform().GetPosition(),
+              controller.CurrentStages()[1]->StartCameraPosition());
     EXPECT_FALSE(BezieControll::LockInput) << "the camera has arrived at the next stage";
 
     states.clear();
@@ -192,7 +195,10 @@ TEST_F(LevelControllerTest, ReleaseLocksAimingAndOnlyCameraArrivalUnlocksIt) {
     auto& controller = StartController();
     Bowling::ShootSystem::OnShot.Invoke();
     EXPECT_TRUE(BezieControll::LockInput);
-    struct Case { CameraState last, current; bool unlocked; };
+    struct Case {
+        CameraState last, current;
+        bool unlocked;
+    };
     const Case cases[] = {{CameraState::None, CameraState::PrepareShot, false},
                           {CameraState::Follow, CameraState::PrepareShot, false},
                           {CameraState::PrepareShot, CameraState::Follow, true}};
@@ -207,7 +213,10 @@ TEST_F(LevelControllerTest, ReleaseLocksAimingAndOnlyCameraArrivalUnlocksIt) {
 TEST_F(LevelControllerTest, ProgressPercentRoundsHalvesToEven) {
     auto& controller = StartController();
     // Three stages in this level: 1 of 3 is 33.3, 2 of 3 is 66.7.
-    struct Case { int cleared; int percent; };
+    struct Case {
+        int cleared;
+        int percent;
+    };
     for (const Case& c : {Case{0, 0}, Case{1, 33}, Case{2, 67}}) {
         container->Progress().ResetCurrentStep();
         for (int i = 0; i < c.cleared; ++i) container->Progress().IncrementCurrentStep();
@@ -249,7 +258,8 @@ TEST_F(LevelControllerTest, ContinueRebuildsOnlyTheFailedStageAndPlaysOnInReborn
     EXPECT_FALSE(BezieControll::LockInput);
 
     Throw(controller, 2);
-    EXPECT_EQ(completedStages, (std::vector{0, 1})) << "the next verdict comes from the rebuilt stage";
+    EXPECT_EQ(completedStages, (std::vector{0, 1}))
+        << "the next verdict comes from the rebuilt stage";
 }
 
 TEST_F(LevelControllerTest, RestartBuildsTheSameDesignedLevelAgainAndCountsAnAttempt) {
@@ -259,9 +269,8 @@ TEST_F(LevelControllerTest, RestartBuildsTheSameDesignedLevelAgainAndCountsAnAtt
     const auto names = StageNames(controller);
     const int attempts = container->Progress().SessionAttemptsCount();
     int attemptsWhenBuilt = -1;
-    auto created = LevelController::OnLevelCreated.Subscribe([&](const auto&) {
-        attemptsWhenBuilt = container->Progress().SessionAttemptsCount();
-    });
+    auto created = LevelController::OnLevelCreated.Subscribe(
+        [&](const auto&) { attemptsWhenBuilt = container->Progress().SessionAttemptsCount(); });
 
     controller.Restart();
 
@@ -276,8 +285,9 @@ TEST_F(LevelControllerTest, NextLevelSavesTheAdvancedIndexBeforeBuildingIt) {
     auto& controller = StartController();
     for (int stage = 0; stage < 3; ++stage) Throw(controller, 1);
     std::string savedWhenBuilt;
-    auto created = LevelController::OnLevelCreated.Subscribe(
-        [&](const auto&) { savedWhenBuilt = store->GetString(Bowling::PlayerProgressContainer::Key); });
+    auto created = LevelController::OnLevelCreated.Subscribe([&](const auto&) {
+        savedWhenBuilt = store->GetString(Bowling::PlayerProgressContainer::Key);
+    });
 
     controller.NextLevel();
 
@@ -297,4 +307,40 @@ TEST_F(LevelControllerTest, EachLevelOutcomeSendsItsEvent) {
     }
     EXPECT_EQ(levelEvents, (std::vector<std::string>{"level_start", "level_failed", "level_start",
                                                      "level_completed"}));
+}
+
+TEST_F(LevelControllerTest, WhatLeftAFinishedStagesFloorIsHiddenOnceTheCameraMovesOn) {
+    // Pins that are drawn, and a lamp a designer set beside the floor of every stage.
+    WriteAsset("Pins/Pin", R"({"template": {"name": "Pin", "tag": "Skittle", "components": [
+        {"type": "Rigidbody", "mass": 4, "isKinematic": true},
+        {"type": "CapsuleCollider", "center": [0, 0.75, 0], "radius": 0.27, "height": 1.5},
+        {"type": "Skittle", "rigidbody": "."}, {"type": "MeshRenderer"}],
+        "children": [{"name": "Lamp", "position": [30, 0, 0], "components": [{"type": "MeshRenderer"}]}]}})");
+    LevelController& controller = StartController();
+    Stage& first = *controller.CurrentStages().at(0);
+    Stage& second = *controller.CurrentStages().at(1);
+    const auto look = [](Stage& stage, int pin) {
+        return stage.Skittles().at(pin)->GetGameObject().GetComponent<Engine::MeshRenderer>();
+    };
+    const auto lamp = [](Stage& stage) {
+        return stage.Skittles()
+            .at(0)
+            ->GetTransform()
+            .Find("Lamp")
+            ->GetGameObject()
+            .GetComponent<Engine::MeshRenderer>();
+    };
+    // Pin 0 lies knocked over on its floor; pin 1 flew off, onto the next stage's floor.
+    first.Skittles().at(1)->GetTransform().SetPosition(second.StartProjectilePosition() +
+                                                       Engine::Vector3(0.0f, 0.0f, 20.0f));
+    Throw(controller, 1);
+    ASSERT_EQ(controller.CurrentStageNumber(), 1);
+    RunSeconds(1.0f);
+    ASSERT_EQ(camera->CurrentCameraState(), CameraState::Follow);
+    EXPECT_TRUE(look(first, 0)->IsEnabled()) << "a pin on its own floor stays";
+    EXPECT_FALSE(look(first, 1)->IsEnabled()) << "the pin that left its stage is hidden";
+    EXPECT_TRUE(lamp(first)->IsEnabled()) << "what stood beside the floor from the start stays";
+    for (int pin = 0; pin < 3; ++pin)
+        EXPECT_TRUE(look(second, pin)->IsEnabled()) << "the next stage's pin " << pin;
+    EXPECT_TRUE(first.planeRenderer->IsEnabled());
 }

@@ -15,6 +15,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using namespace Integration::Analytics;
 
@@ -35,7 +36,7 @@ class AnalyticDataTest : public testing::Test {
         folder = temp.Path();
         runtime = std::make_unique<Engine::Runtime>();
         auto& queue = runtime->AddModule(std::make_unique<Engine::MainThreadQueue>());
-        runtime->AddModule(std::make_unique<Engine::WebClient>(queue, runtime->GetLog()));
+        runtime->AddModule(EngineTests::MakeWebClient(queue, runtime->GetLog()));
         store = &runtime->AddModule(
             std::make_unique<Engine::PreferenceStore>(folder, runtime->GetLog()));
         appMetrica = &runtime->AddModule(std::make_unique<Sdk::AppMetricaSdk>(folder));

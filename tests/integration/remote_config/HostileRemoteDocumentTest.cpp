@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -94,32 +95,34 @@ class FileSource final : public RemoteSource {
     TempFolder folder;
 };
 
+/// Answers the document's address, and any other path the test gives an answer, on 127.0.0.1.
 class HttpSource final : public RemoteSource {
   public:
-    std::string Address() override { return server.Url("/remote-settings.json"); }
+    static constexpr const char* DocumentPath = "/remote-settings.json";
+
+    std::string Address() override { return server.Url(DocumentPath); }
     void Serve(const std::string& text) override {
+        Answer(DocumentPath, LocalHttpServer::Answer{200, "OK", text});
+    }
+    void Answer(const std::string& path, LocalHttpServer::Answer answer) {
         std::lock_guard lock(mutex);
-        body = text;
+        answers[path] = std::move(answer);
     }
 
   private:
     std::mutex mutex;
-    std::string body;
-    LocalHttpServer server{[this](const LocalHttpServer::Request&) {
+    std::map<std::string, LocalHttpServer::Answer> answers;
+    LocalHttpServer server{[this](const LocalHttpServer::Request& request) {
         std::lock_guard lock(mutex);
-        return LocalHttpServer::Answer{200, "OK", body};
+        auto it = answers.find(request.target);
+        return it != answers.end() ? it->second
+                                   : LocalHttpServer::Answer{404, "Not Found", GoodDocument};
     }};
 };
 
-class HostileRemoteDocument : public testing::TestWithParam<const char*> {
+/// The shipped game, headless, over a remote source of the test's; see Start.
+class RemoteGame : public testing::Test {
   protected:
-    void SetUp() override {
-        if (std::string(GetParam()) == "file") {
-            source = std::make_unique<FileSource>();
-        } else {
-            source = std::make_unique<HttpSource>();
-        }
-    }
     void Start() {
         Larkspindle::GameServiceOptions services;
         services.remoteSettings = source->Address();
@@ -159,6 +162,29 @@ class HostileRemoteDocument : public testing::TestWithParam<const char*> {
     std::unique_ptr<RemoteSource> source;
     TempFolder data;
     std::unique_ptr<Larkspindle::HeadlessGame> game;
+};
+
+class HostileRemoteDocument : public RemoteGame, public testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        if (std::string(GetParam()) == "file") {
+            source = std::make_unique<FileSource>();
+        } else {
+            source = std::make_unique<HttpSource>();
+        }
+    }
+};
+
+/// Answers only a server can give: statuses and redirects, each with a body that would be a
+/// document with other values if it were taken.
+class HostileRemoteAnswer : public RemoteGame {
+  protected:
+    void SetUp() override {
+        auto made = std::make_unique<HttpSource>();
+        http = made.get();
+        source = std::move(made);
+    }
+    HttpSource* http = nullptr;
 };
 
 }  // namespace
@@ -210,3 +236,42 @@ TEST_P(HostileRemoteDocument, EveryHostileDocumentLeavesTheValuesInForceAndTheGa
 
 INSTANTIATE_TEST_SUITE_P(FromAFileAndOverHttp, HostileRemoteDocument,
                          testing::Values("file", "http"));
+
+TEST_F(HostileRemoteAnswer, OnlyAFinal200IsADocumentWhateverTheBodyOfTheOthers) {
+    using Answer = LocalHttpServer::Answer;
+    const std::string tempting = R"({"interstitialInterval": 99, "RemoteConfig.InterTimeout": 99})";
+    struct Case {
+        const char* name;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"a redirect with a body, to a missing page",
+         Answer{302, "Found", tempting, {{"Location", "/missing"}}}},
+        {"a redirect with a body, to a page that is not the document",
+         Answer{302, "Found", tempting, {{"Location", "/error"}}}},
+        {"302 to a non-http address",
+         Answer{302, "Found", tempting, {{"Location", "file:///etc/passwd"}}}},
+        {"a redirect to itself",
+         Answer{301, "Moved Permanently", tempting, {{"Location", HttpSource::DocumentPath}}}},
+        {"500 with a body", Answer{500, "Internal Server Error", tempting}},
+        {"204 with a body", Answer{204, "No Content", tempting}},
+        {"203 with a body", Answer{203, "Non-Authoritative Information", tempting}},
+    };
+    http->Serve(GoodDocument);
+    http->Answer("/error", Answer{503, "Service Unavailable", tempting});
+    Start();
+    ASSERT_EQ(Pacing().InterstitialInterval(), 12.0f);
+    const std::string goodCache = TempFolder::Read(CacheFile());
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        http->Answer(HttpSource::DocumentPath, c.answer);
+        Refetch();
+        EXPECT_EQ(Pacing().InterstitialInterval(), 12.0f);
+        EXPECT_EQ(Options().InterTimeout, 7);
+        EXPECT_EQ(TempFolder::Read(CacheFile()), goodCache);
+    }
+    EXPECT_NE(Log().find("remote settings: fetch from"), std::string::npos);
+
+    game->RunFrames(60);
+}

@@ -20,6 +20,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 namespace CrossPromoTests {
 
@@ -114,7 +115,7 @@ struct PromoRuntime {
         settings.identifier = OwnPackage;
         application = &runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
             settings, runtime.GetLog(), queue, *Engine::CreatePlatform()));
-        web = &runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
         scheduler = &runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         random = &runtime.AddModule(std::make_unique<Engine::Random>(77));
         geolocation = std::make_shared<TorvaneCommon::Geolocation::GeolocationManager>(

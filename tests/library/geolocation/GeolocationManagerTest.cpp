@@ -13,6 +13,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using namespace TorvaneCommon::Geolocation;
 using EngineTests::LocalHttpServer;
@@ -27,7 +28,7 @@ struct GeoRuntime {
     explicit GeoRuntime(std::string endpoint) {
         runtime.GetLog().OpenFile(logs.Path());
         auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-        web = &runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
         runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         manager = std::make_unique<GeolocationManager>(*web, runtime, std::move(endpoint));
     }

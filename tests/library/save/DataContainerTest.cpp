@@ -8,17 +8,21 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
 #include "library/profile/UserData.h"
 #include "library/profile/UserInventory.h"
 #include "library/profile/UserStats.h"
 #include "library/save/DataContainer.h"
 #include "library/save/SaveFileReader.h"
 #include "library/save/SaveSystemError.h"
+#include "tests/engine/support/Occurrences.h"
 #include "tests/engine/support/ReadOnlyFolder.h"
 #include "tests/engine/support/TempFolder.h"
 #include "tests/library/support/SaveTestRecords.h"
 
 using namespace TorvaneCommon;
+using EngineTests::Occurrences;
 using EngineTests::TempFolder;
 using LibraryTests::CountingRecord;
 using LibraryTests::LastRecord;
@@ -313,10 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"OutOfRange", std::string("{") + CountingType + ", \"Big\": 1e400}"},
         UnreadableCase{"Nested100000Deep", std::string(100000, '[') + std::string(100000, ']')},
         UnreadableCase{"DeepMember", std::string("{") + CountingType + ", \"label\": " +
-                                         std::string(100000, '{') + std::string(100000, '}') +
-                                         "}"},
-        UnreadableCase{"DeepType", "{\"$type\": " + std::string(100000, '[') +
-                                       std::string(100000, ']') + "}"},
+                                         std::string(100000, '{') + std::string(100000, '}') + "}"},
+        UnreadableCase{"DeepType",
+                       "{\"$type\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
         UnreadableCase{"HugeType", "{\"$type\": \"" + std::string(1 << 20, 'x') + "\"}"},
         UnreadableCase{"Huge", std::string("{") + CountingType + ", \"label\": \"" +
                                    std::string(SaveSystem::SaveFileReader::MaxFileBytes, 'x') +
@@ -380,6 +383,36 @@ TEST_F(DataContainerTest, AnUnwritableFolderStartsTheRecordsFromTheirDefaultsInM
         << "said once";
 }
 
+// The whole data folder read-only: every record, the preferences and each later save meet
+// the same cause, and the log says it once as an error, whatever the number of records.
+TEST_F(DataContainerTest, AReadOnlyDataFolderIsOneErrorWhateverTheNumberOfRecords) {
+    EngineTests::ReadOnlyFolder readOnly(data.Path());
+    if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    Engine::PreferenceStore preferences(data.Path(), log);
+    auto container = Open();
+    container->RegisterSaveable<UserData>()
+        .RegisterSaveable<UserInventory>()
+        .RegisterSaveable<UserStats>()
+        .RegisterSaveable<CountingRecord>();
+    for (int save = 0; save < 3; ++save) {
+        preferences.SetString("Progress", "level " + std::to_string(save));
+        preferences.Save();
+        EXPECT_THROW(container->Save(), SaveSystemError);
+    }
+    Engine::DataFolder::ReportWriteFailure(log, data.Path(), "saving the records failed");
+    log.Flush();
+    const std::string text = LogText();
+    EXPECT_EQ(Occurrences(text, "[error]"), 1) << text;
+    EXPECT_THAT(text, HasSubstr("[debug] Preferences not saved"));
+    EXPECT_THAT(text, HasSubstr("[debug] saving the records failed"));
+
+    // A failure of another cause is still an error of its own.
+    TempFolder writable;
+    TempFolder::Write(writable / "prefs.json", "{}");
+    Engine::DataFolder::ReportWriteFailure(log, writable.Path(), "prefs.json is a folder");
+    EXPECT_EQ(Occurrences(LogText(), "[error]"), 2);
+}
+
 // An unreadable file that cannot be moved aside is never written over: once the folder can be
 // written again, the next save moves it aside first.
 TEST_F(DataContainerTest, AnUnreadableFileInAnUnwritableFolderIsNeverOverwritten) {
@@ -387,7 +420,8 @@ TEST_F(DataContainerTest, AnUnreadableFileInAnUnwritableFolderIsNeverOverwritten
     auto container = Open();
     {
         EngineTests::ReadOnlyFolder readOnly(Saves());
-        if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+        if (!readOnly.IsReadOnly())
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
         container->RegisterSaveable<UserData>();
         EXPECT_EQ(container->GetData<UserData>().Name, "Player");
         EXPECT_EQ(Read("UserData.sav"), "damaged");

@@ -17,6 +17,7 @@
 #include "sdk/crosspromo/PublisherServerStandIn.h"
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 using EngineTests::TempFolder;
 using Sdk::PublisherServerStandIn;
@@ -33,7 +34,7 @@ struct StandInClient {
 
     StandInClient() {
         auto& queue = runtime.AddModule(std::make_unique<Engine::MainThreadQueue>());
-        web = &runtime.AddModule(std::make_unique<Engine::WebClient>(queue, runtime.GetLog()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
     }
     Engine::WebResponse Get(const std::string& path) {
         std::optional<Engine::WebResponse> answer;

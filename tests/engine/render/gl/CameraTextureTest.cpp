@@ -30,16 +30,9 @@ class CameraTexture : public Testing::GlFixture {
         object.GetTransform().LookAt(target);
         return &object.AddComponent<Camera>();
     }
+    // Unlit, so the colours read back are the ones given.
     void AddMesh(MeshKind kind, const Vector3& size, const Vector3& position, const Color& color) {
-        GameObject& object = scene->CreateGameObject("Mesh");
-        object.GetTransform().SetPosition(position);
-        auto& renderer = object.AddComponent<MeshRenderer>();
-        MeshShape shape;
-        shape.kind = kind;
-        shape.size = size;
-        renderer.SetShape(shape);
-        renderer.material.color = color;
-        renderer.material.lit = false;
+        GlFixture::AddMesh(kind, size, position, color).material.lit = false;
     }
     Color TexturePixel(int x, int y) const {
         const ImageData& image = *texture->GetImage();

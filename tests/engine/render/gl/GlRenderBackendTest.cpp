@@ -22,19 +22,6 @@ class SceneDrawing : public Testing::GlFixture {
         return object.AddComponent<Camera>();
     }
 
-    MeshRenderer& AddMesh(MeshKind kind, const Vector3& size, const Vector3& position,
-                          const Color& color) {
-        GameObject& object = scene->CreateGameObject("Mesh");
-        object.GetTransform().SetPosition(position);
-        auto& renderer = object.AddComponent<MeshRenderer>();
-        MeshShape shape;
-        shape.kind = kind;
-        shape.size = size;
-        renderer.SetShape(shape);
-        renderer.material.color = color;
-        return renderer;
-    }
-
     Light& AddSun(const Vector3& euler) {
         GameObject& object = scene->CreateGameObject("Sun");
         object.GetTransform().SetEulerAngles(euler);

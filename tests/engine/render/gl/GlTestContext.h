@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/math/Color.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiDrawList.h"
@@ -32,7 +33,8 @@ inline std::shared_ptr<Window> OpenHiddenWindow(int width, int height, GraphicsA
 /// `width` x `height`. Fails the test (never skips it) when no such context can be made.
 class GlFixture : public ::testing::Test {
   protected:
-    void OpenGl(int width, int height, GraphicsApi api = GraphicsApi::OpenGl) {
+    void OpenGl(int width, int height, GraphicsApi api = GraphicsApi::OpenGl,
+                RenderQuality quality = RenderQuality::High()) {
         std::string error;
         window = OpenHiddenWindow(width, height, api, error);
         ASSERT_NE(window, nullptr) << error;
@@ -40,10 +42,24 @@ class GlFixture : public ::testing::Test {
         runtime->GetScreen().width = width;
         runtime->GetScreen().height = height;
         ui = &runtime->AddModule(std::make_unique<UiDrawList>());
-        auto glBackend = std::make_unique<GlRenderBackend>(window);
+        auto glBackend = std::make_unique<GlRenderBackend>(window, std::move(quality));
         backend = glBackend.get();
         world = &runtime->AddModule(std::make_unique<RenderWorld>(*runtime, std::move(glBackend)));
         scene = &runtime->CreateScene("Test");
+    }
+
+    /// A mesh of `kind` and `size` at `position` in the test scene, lit, in `color`.
+    MeshRenderer& AddMesh(MeshKind kind, const Vector3& size, const Vector3& position,
+                          const Color& color) {
+        GameObject& object = scene->CreateGameObject("Mesh");
+        object.GetTransform().SetPosition(position);
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        MeshShape shape;
+        shape.kind = kind;
+        shape.size = size;
+        renderer.SetShape(shape);
+        renderer.material.color = color;
+        return renderer;
     }
 
     /// Runs one frame and reads its pixels.

@@ -20,6 +20,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopWebClient.h"
 
 namespace AnalyticsTests {
 
@@ -92,7 +93,7 @@ struct ServiceRoadRuntime {
         settings.advertisingTrackingAllowed = trackingAllowed;
         application = &runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
             settings, runtime.GetLog(), *queue, *Engine::CreatePlatform()));
-        web = &runtime.AddModule(std::make_unique<Engine::WebClient>(*queue, runtime.GetLog()));
+        web = &runtime.AddModule(EngineTests::MakeWebClient(*queue, runtime.GetLog()));
         web->SetOutsideRequestsAllowed(false);
         runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         saves = std::make_unique<TorvaneCommon::SaveSystem::DataContainer>(folder.Path(),
