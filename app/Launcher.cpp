@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/GameFrames.h"
 #include "app/GameServices.h"
 #include "app/SceneCatalog.h"
 #include "app/ScreenshotDirector.h"
@@ -28,6 +29,7 @@
 #include "app/shutdown/QuitOnSignal.h"
 #include "app/shutdown/ShutDownGame.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/MainLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/net/WebClient.h"
@@ -51,7 +53,6 @@ namespace Larkspindle {
 
 namespace {
 
-constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 constexpr int HeadlessDefaultFrames = 600;
 constexpr const char* GeolocationSettingsPath = "Settings/Geolocation";
 
@@ -169,22 +170,16 @@ void StartFirstScene(Engine::SceneManager& scenes, const LaunchOptions& options)
     scenes.LoadScene(first);
 }
 
-int RunHeadless(Engine::Runtime& runtime, const LaunchOptions& options) {
-    const int limit = options.frames > 0 ? options.frames
-                      : options.balance  ? BalanceFrameBudget(options)
-                      : options.autoplay ? AutoplayFrameBudget(options)
-                                         : HeadlessDefaultFrames;
-    const auto start = std::chrono::steady_clock::now();
-    int frame = 0;
-    while (frame < limit && !runtime.IsQuitRequested()) {
-        runtime.RunFrame(HeadlessFrameSeconds);
-        ++frame;
-    }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("frames=%d simulated=%.3fs wall=%.3fs\n", frame, runtime.GetTime().UnscaledTime(),
-                wall);
-    return 0;
+// Headless runs step fixed frames as fast as the machine allows, up to a budget that lets the
+// unattended players finish.
+GameFrames::Plan HeadlessFramePlan(const LaunchOptions& options) {
+    GameFrames::Plan plan;
+    plan.fixedStep = true;
+    plan.limit = options.frames > 0 ? options.frames
+                 : options.balance  ? BalanceFrameBudget(options)
+                 : options.autoplay ? AutoplayFrameBudget(options)
+                                    : HeadlessDefaultFrames;
+    return plan;
 }
 
 // A data folder that cannot be written (read-only, on a full disk, or not creatable) still
@@ -229,18 +224,48 @@ void ApplyGeolocationAddress(Engine::Resources& resources, const LaunchOptions& 
 }
 
 // Whatever a frame throws ends the run with its message and a failure status, never with an
-// abort: the shutdown still runs, so everything saved so far stays saved.
-int RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOptions& options) {
-    const bool useWindow = windowed.IsOpen() || !options.screenshotFile.empty();
+// abort: the shutdown still runs, so everything saved so far stays saved. `ended` gets the run's
+// exit status once the platform's loop has run its last frame.
+void RunLoop(Engine::Runtime& runtime, WindowedLoop& windowed, const LaunchOptions& options,
+             Engine::MainLoop& loop, const std::function<void(int)>& ended) {
+    if (!windowed.IsOpen() && !options.screenshotFile.empty()) {
+        std::fprintf(stderr, "--screenshot needs a window (not --headless)\n");
+        ended(1);
+        return;
+    }
     try {
-        const int status = useWindow ? windowed.Run() : RunHeadless(runtime, options);
-        return status != 0 ? status : runtime.ExitCode();
+        GameFrames frames(runtime,
+                          windowed.IsOpen() ? windowed.FramePlan() : HeadlessFramePlan(options));
+        const auto start = std::chrono::steady_clock::now();
+        loop.Run(frames, [&, start] {
+            const int status = frames.Finish();
+            if (!windowed.IsOpen()) {
+                const double wall =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::printf("frames=%d simulated=%.3fs wall=%.3fs\n", frames.FramesRun(),
+                            runtime.GetTime().UnscaledTime(), wall);
+            }
+            ended(status != 0 ? status : runtime.ExitCode());
+        });
+        return;
     } catch (const std::exception& error) {
         runtime.GetLog().Error("the game stopped: {}", error.what());
     } catch (...) {
         runtime.GetLog().Error("the game stopped on an unknown error");
     }
-    return 1;
+    ended(1);
+}
+
+// The end of every run: the quit notice and the project context's shutdown, which saves every
+// record.
+int ShutDown(Engine::Runtime& runtime, int exitCode) {
+    try {
+        ShutDownGame(runtime);
+    } catch (const std::exception& error) {
+        runtime.GetLog().Error("the game stopped while quitting: {}", error.what());
+        return 1;
+    }
+    return exitCode;
 }
 
 }  // namespace
@@ -256,7 +281,7 @@ int Launch(const LaunchOptions& options, Engine::Platform& platform) {
     if (dataFolder.empty()) return 1;
     // A folder that cannot be written has had its warning; the log stays on the console.
     if (Engine::DataFolder::CheckWritable(dataFolder).empty()) runtime.GetLog().OpenFile(dataFolder);
-    WindowedLoop windowed(runtime, options);
+    WindowedLoop windowed(runtime, options, platform);
     try {
         if (!windowed.Open(AddDesignerFiles(runtime, options))) return 1;
         AddPlatformModules(runtime, options, dataFolder, windowed.IsOpen(), platform);
@@ -285,7 +310,8 @@ int Launch(const LaunchOptions& options, Engine::Platform& platform) {
     const bool audible = windowed.IsOpen() && !options.mute && options.screenshotFile.empty() &&
                          options.screenshotsDir.empty();
     runtime.AddModule(std::make_unique<Engine::AudioSystem>(
-        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds", audible));
+        runtime.GetLog(), std::filesystem::path(options.assetsDir) / "Sounds",
+        audible ? &platform : nullptr));
     if (!options.screenshotsDir.empty()) {
         if (windowed.IsOpen()) {
             runtime.AddModule(std::make_unique<ScreenshotDirector>(runtime, options.screenshotsDir));
@@ -310,13 +336,10 @@ int Launch(const LaunchOptions& options, Engine::Platform& platform) {
         runtime.GetLog().Error("cannot start: {}", error.what());
         return 1;
     }
-    int exitCode = RunLoop(runtime, windowed, options);
-    try {
-        ShutDownGame(runtime);
-    } catch (const std::exception& error) {
-        runtime.GetLog().Error("the game stopped while quitting: {}", error.what());
-        exitCode = 1;
-    }
+    int exitCode = 1;
+    const std::unique_ptr<Engine::MainLoop> loop = platform.CreateMainLoop();
+    RunLoop(runtime, windowed, options, *loop,
+            [&](int status) { exitCode = ShutDown(runtime, status); });
     return exitCode;
 }
 

@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameFrames.h"
 #include "app/LaunchOptions.h"
 #include "engine/window/Window.h"
 
 namespace Engine {
+class Platform;
 class RenderBackend;
 class Resources;
 class Runtime;
@@ -13,14 +15,15 @@ class Runtime;
 
 namespace Larkspindle {
 
-/// The game in a window: opens it (or finds there is no display and leaves the run headless),
-/// hooks its events and its GL renderer into the frame, and runs frames at the target rate.
-/// Screenshot runs step fixed 1/60 s frames instead, so frame N shows the same moment on every
-/// machine, and stop after writing the picture.
+/// The game in a window: opens it through the platform (or finds there is no display and leaves
+/// the run headless), hooks its events and its GL renderer into the frame, and plans the frames:
+/// real time at the target rate; screenshot runs step fixed 1/60 s frames instead, so frame N
+/// shows the same moment on every machine, and stop after writing the picture.
 class WindowedLoop {
   public:
-    /// `runtime` outlives the loop; no window is open until Open.
-    WindowedLoop(Engine::Runtime& runtime, const LaunchOptions& options);
+    /// `runtime`, `options` and `platform` outlive the loop; no window is open until Open.
+    WindowedLoop(Engine::Runtime& runtime, const LaunchOptions& options,
+                 Engine::Platform& platform);
     ~WindowedLoop();
     WindowedLoop(const WindowedLoop&) = delete;
     WindowedLoop& operator=(const WindowedLoop&) = delete;
@@ -39,20 +42,16 @@ class WindowedLoop {
     /// Adds the render world, drawn with GL into the window or headless without one. Add it
     /// after the UI so it draws the quads the UI listed in the same frame.
     void AddRenderWorld();
-    /// Runs frames until the game quits or the frame limit is reached; returns the exit code
-    /// (1 when a requested screenshot was not written, for instance without a window).
-    int Run();
+    /// The frames a windowed run plays, as the options ask.
+    GameFrames::Plan FramePlan() const;
 
   private:
     bool OpenWindow(Engine::GraphicsApi api);
     std::unique_ptr<Engine::RenderBackend> CreateRenderBackend() const;
-    int RunScreenshot(int frames);
-    int RunPaced(int frames);
-    int RunFixed(int frames);
-    double TargetFrameRate() const;
 
     Engine::Runtime& runtime_;
     const LaunchOptions& options_;
+    Engine::Platform& platform_;
     std::shared_ptr<Engine::Window> window_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/threading/MainThreadQueue.h"
+#include "platform/desktop/InterfaceReachability.h"
 #include "tests/engine/support/TempFolder.h"
 
 namespace {
@@ -49,7 +50,7 @@ BENCHMARK(MainThreadQueuePostAndDrain)->Arg(1)->Arg(64);
 
 // The interstitial retry asks every frame while a load has failed.
 void ReachabilityCheck(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Engine::ReachabilityProbe::Current());
+    for (auto _ : state) benchmark::DoNotOptimize(Desktop::InterfaceReachability::Current());
 }
 BENCHMARK(ReachabilityCheck)->Unit(benchmark::kMicrosecond);
 

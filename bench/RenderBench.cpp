@@ -26,6 +26,7 @@
 #include "engine/ui/AddUiModules.h"
 #include "engine/ui/UiDemoOverlay.h"
 #include "engine/window/Window.h"
+#include "platform/desktop/SdlWindow.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ struct BenchScene {
         settings.hidden = true;
         settings.vsync = false;
         settings.allowOffscreen = true;
-        window = Window::Open(settings, error);
+        window = Desktop::SdlWindow::Open(settings, error);
         if (!window) return;
         runtime = std::make_unique<Runtime>();
         runtime->GetScreen().width = settings.width;

@@ -3,8 +3,8 @@
 
 namespace Larkspindle {
 
-/// A fresh folder under the system's temporary folder for one run, removed with its contents
-/// when the run ends; or nothing at all when not wanted.
+/// A fresh folder for one run, in memory-backed storage where the system has it (else under the
+/// temporary folder), removed with its contents when the run ends; or nothing when not wanted.
 class ScratchFolder {
   public:
     explicit ScratchFolder(bool wanted);

@@ -14,7 +14,10 @@ void GameInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<Bowling::CameraController>().FromComponentInHierarchy().AsSingle();
     container.Bind<Bowling::LevelController>().FromComponentInHierarchy().AsSingle();
     container.Bind<Bowling::ShootSystem>().FromComponentInHierarchy().AsSingle();
-    container.Bind<Bowling::PlayerProgressContainer>().AsSingle();
+    container
+        .BindInterfacesAndSelfTo<Bowling::PlayerProgressContainer,
+                                 Integration::Analytics::AnalyticsProgress>()
+        .AsSingle();
     container.Bind<Integration::Ads::WatchAdsController>().FromComponentInHierarchy().AsSingle();
 }
 

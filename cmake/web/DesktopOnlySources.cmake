@@ -20,24 +20,40 @@ set(LARKSPINDLE_DESKTOP_ONLY_SOURCES
   # The desktop's own loop: it owns the frame, paces it with a sleep (FramePacer) and includes the
   # GL back end; the browser calls one frame per animation frame instead.
   app/WindowedLoop.cpp
-  # libcurl on a worker thread; the browser's fetch takes its place. WebAddress parses addresses
-  # with libcurl's URL parser.
-  engine/net/WebClient.cpp
+  # WebAddress parses addresses with libcurl's URL parser; the web client's transport is a seam
+  # already, this is the part of the client that still needs libcurl.
   engine/net/WebAddress.cpp
   # FFmpeg's libraries, opened with dlopen; the browser decodes the banners' WebM in a video
   # element.
   engine/video/FfmpegLibrary.cpp
   engine/video/VideoDecoder.cpp
-  # posix_spawn of xdg-open (and STDIN_FILENO without <unistd.h>); the browser opens a tab.
-  engine/platform/AddressOpener.cpp
+  # The balancing run's worker processes (posix_spawn and pipes); a page has one process.
+  app/balance/WorkerProcesses.cpp
   # cpp-httplib's server on a thread of its own, for the local publisher server; a page cannot
   # listen on a socket.
   sdk/crosspromo/PublisherServerStandIn.cpp
   # Emscripten 3.1.6 ships libc++ 13, which lacks a few C++20 library parts the code uses:
-  # std::from_chars for floating point (ScriptedTaps), std::bit_cast (AutoPlayer) and
-  # std::ranges::find (the other three; std::find says the same there).
+  # std::from_chars for floating point (ScriptedTaps, CommandLine), std::bit_cast (AutoPlayer) and
+  # std::ranges::find, find_if and count_if (the other four; std::find, std::find_if and
+  # std::count_if say the same there).
   app/ScriptedTaps.cpp
+  app/CommandLine.cpp
   game/autoplay/AutoPlayer.cpp
+  engine/audio/SoundMixer.cpp
+  # These include engine/input/InputSystem.h, whose one std::ranges::find (std::find there)
+  # keeps them all out.
+  engine/input/PointerScript.cpp
+  engine/ui/AddUiModules.cpp
+  engine/ui/EventSystem.cpp
+  engine/window/WindowModule.cpp
+  game/autoplay/AutoplayScreens.cpp
+  app/showcase/ShowcaseBackNavigator.cpp
+  app/showcase/RegisterShowcaseTypes.cpp
+  # The browser's platform itself waits for the browser's side of the web-request seam (a
+  # WebTransport on Emscripten's fetch); until then WebPlatform cannot be made, while its
+  # address opener is built and tested.
+  platform/web/WebPlatform.cpp
+  platform/web/CreatePlatform.cpp
   library/quests/config/TriggerData.cpp
   library/quests/daily/DailyTaskDataProvider.cpp
   library/quests/notifications/ShowNotificationCommand.cpp

@@ -49,8 +49,11 @@ set(LARKSPINDLE_WEB_FLAGS -fexceptions -mtail-call)
 
 # Same folders and dependencies as the desktop areas, less the sources only a desktop compiles.
 function(larkspindle_web_area name)
-  cmake_parse_arguments(AREA "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+  cmake_parse_arguments(AREA "" "FOLDER" "DEPS" ${ARGN})
+  if(NOT AREA_FOLDER)
+    set(AREA_FOLDER ${name})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${AREA_FOLDER}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   foreach(desktop_only IN LISTS LARKSPINDLE_DESKTOP_ONLY_SOURCES)
     list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${desktop_only})
@@ -68,8 +71,23 @@ larkspindle_web_area(engine DEPS host_headers libcxx_compat SDL2::SDL2-static SD
 target_include_directories(engine SYSTEM PUBLIC ${BULLET_INCLUDE_DIRS})
 target_compile_definitions(engine PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
   LARKSPINDLE_VERSION="${PROJECT_VERSION}")
+# The browser's side of the platform seams, where the desktop build has platform/desktop.
+larkspindle_web_area(platform_web FOLDER platform/web DEPS engine)
+add_library(larkspindle_platform ALIAS platform_web)
 larkspindle_web_area(sdk DEPS engine)
 larkspindle_web_area(library DEPS engine)
 larkspindle_web_area(integration DEPS library sdk)
 larkspindle_web_area(game DEPS integration library sdk engine)
-larkspindle_web_area(app DEPS game integration library sdk engine)
+larkspindle_web_area(app DEPS game integration library sdk larkspindle_platform engine)
+
+# Tests of the browser's side of the seams that need no browser: they run in Node.js, the
+# toolchain's test emulator, against a fake of the page's window.
+enable_testing()
+add_executable(tests_platform_web tests/platform/web/BrowserAddressOpenerTest.cpp)
+target_compile_options(tests_platform_web PRIVATE ${LARKSPINDLE_WARNINGS})
+target_link_libraries(tests_platform_web PRIVATE platform_web engine)
+# One file: Node.js 20's fetch cannot read the wasm beside it by path, as this runtime tries.
+target_link_options(tests_platform_web PRIVATE -sSINGLE_FILE=1
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/tests/platform/web/FakeBrowserWindow.js")
+add_test(NAME BrowserAddressOpener.OpensOnlyWebAddressesInANewTabCutOffFromThePage
+  COMMAND tests_platform_web)

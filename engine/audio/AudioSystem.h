@@ -1,23 +1,27 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/RuntimeModule.h"
 
 namespace Engine {
 
 class Log;
+class Platform;
 
-/// Sound effects through SDL's audio: plays WAV files from one folder by name ("Throw" plays
-/// Throw.wav), loaded on first use. Without an audio device, when switched off (headless runs,
-/// --mute) or for a missing file it stays silent and says so once in the log; the game never
-/// notices. Sounds never feed back into the game, so headless play stays deterministic.
+/// Sound effects through the platform's audio output: plays WAV files from one folder by name
+/// ("Throw" plays Throw.wav), loaded on first use. Without an audio device, when switched off
+/// (headless runs, --mute) or for a missing file it stays silent and says so once in the log;
+/// the game never notices. Sounds never feed back into the game, so headless play stays
+/// deterministic.
 class AudioSystem : public RuntimeModule {
   public:
-    /// Opens the output device when `enabled`; `soundsFolder` holds the WAV files.
-    AudioSystem(Log& log, std::filesystem::path soundsFolder, bool enabled);
+    /// Opens the output of `platform` (none: silent); `soundsFolder` holds the WAV files.
+    AudioSystem(Log& log, std::filesystem::path soundsFolder, Platform* platform);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -25,7 +29,7 @@ class AudioSystem : public RuntimeModule {
     /// Starts the sound `name` at `volume` (0..1); nothing when silent.
     void Play(const std::string& name, float volume = 1.0f);
     /// Whether an output device is open.
-    bool HasDevice() const { return device_ != 0; }
+    bool HasDevice() const { return output_ != nullptr; }
     /// Sounds asked for so far, heard or not.
     std::uint64_t RequestCount() const { return requests_; }
 
@@ -34,14 +38,11 @@ class AudioSystem : public RuntimeModule {
 
   private:
     bool LoadClip(const std::string& name);
-    static void Callback(void* self, std::uint8_t* stream, int bytes);
 
     Log& log_;
     std::filesystem::path folder_;
-    std::uint32_t device_ = 0;
-    int channels_ = 2;
-    bool subsystemStarted_ = false;
     SoundMixer mixer_;
+    std::unique_ptr<AudioOutput> output_;
     std::uint64_t requests_ = 0;
 };
 

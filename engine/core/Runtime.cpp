@@ -77,6 +77,17 @@ void Runtime::RunFrame(double unscaledSeconds, double realTime) {
     for (auto& module : modules_) module->OnFrameEnd();
 }
 
+bool Runtime::RunOneFrame(double now) {
+    if (fixedFrameSeconds_ > 0.0) {
+        RunFrame(fixedFrameSeconds_);
+    } else {
+        const double length = lastFrameStart_ ? std::max(0.0, now - *lastFrameStart_) : 0.0;
+        RunFrame(length, now);
+    }
+    lastFrameStart_ = now;
+    return !quitRequested_;
+}
+
 void Runtime::SendApplicationPause(bool paused) {
     ForEachScene([paused](Scene& s) { s.SendApplicationPause(paused); });
     ApplicationPauseChanged.Invoke(paused);

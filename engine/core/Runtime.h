@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -63,6 +64,14 @@ public:
     /// Runs one frame that covers `unscaledSeconds`; `realTime` feeds the real-time clock
     /// (pass a negative value to advance it by the frame length, as headless runs do).
     void RunFrame(double unscaledSeconds, double realTime = -1.0);
+    /// Runs exactly one frame started at `now` (seconds on the main loop's steady clock) and
+    /// returns, never waiting: real-time frames cover the time since the previous call (the first
+    /// one none), fixed-step frames the fixed length whatever `now` says. False once the game has
+    /// asked to quit.
+    bool RunOneFrame(double now);
+    /// Makes every frame of RunOneFrame `seconds` long (headless and screenshot runs step 1/60 s
+    /// so that frame N shows the same moment on every machine); 0 goes back to real time.
+    void SetFixedFrameSeconds(double seconds) { fixedFrameSeconds_ = seconds; }
     /// Tells every component that the application was paused or resumed.
     void SendApplicationPause(bool paused);
     /// Tells every component that the application gained or lost focus.
@@ -103,6 +112,8 @@ private:
     std::unique_ptr<Scene> persistent_;
     Scene* activeScene_ = nullptr;
     double realClock_ = 0.0;
+    double fixedFrameSeconds_ = 0.0;
+    std::optional<double> lastFrameStart_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };

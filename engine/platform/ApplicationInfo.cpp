@@ -2,7 +2,6 @@
 
 #include "engine/net/WebAddress.h"
 #include "engine/platform/AdvertisingIdStore.h"
-#include "engine/platform/DeviceModel.h"
 
 namespace Engine {
 
@@ -12,9 +11,10 @@ ApplicationInfo::ApplicationInfo(ApplicationSettings settings, Log& log, MainThr
       log_(log),
       queue_(queue),
       opener_(platform.CreateAddressOpener(log)),
+      device_(platform.CreateDeviceFacts()),
       platformName_(platform.Name()),
       version_(LARKSPINDLE_VERSION),
-      deviceModel_(DeviceModel::Read()) {}
+      deviceModel_(device_->Model()) {}
 
 bool ApplicationInfo::OpenAddress(std::string_view address) {
     if (!WebAddress::IsAllowed(address)) {
@@ -30,7 +30,7 @@ bool ApplicationInfo::OpenAddress(std::string_view address) {
 
 void ApplicationInfo::RequestAdvertisingIdentifier(AdvertisingIdCallback onAnswer) {
     if (!onAnswer) return;
-    AdvertisingIdStore::Result result = AdvertisingIdStore::LoadOrCreate(settings_.dataFolder);
+    AdvertisingIdStore::Result result = device_->AdvertisingId(settings_.dataFolder);
     // The answer captures only values, so it stays safe even if this object goes first.
     queue_.Post([onAnswer = std::move(onAnswer), result = std::move(result),
                  tracking = settings_.advertisingTrackingAllowed] {

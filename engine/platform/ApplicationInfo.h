@@ -8,6 +8,7 @@
 #include "engine/core/RuntimeModule.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AddressOpener.h"
+#include "engine/platform/DeviceFacts.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Platform.h"
 #include "engine/threading/MainThreadQueue.h"
@@ -57,7 +58,7 @@ class ApplicationInfo : public RuntimeModule {
     /// The persistent data folder.
     const std::filesystem::path& PersistentDataPath() const { return settings_.dataFolder; }
     /// Whether a network is there now (a local check; no traffic).
-    NetworkReachability InternetReachability() const { return ReachabilityProbe::Current(); }
+    NetworkReachability InternetReachability() const { return device_->Reachability(); }
 
     /// Asks for the advertising identifier; `onAnswer` runs on the main thread in a later
     /// frame, never from inside this call.
@@ -82,6 +83,7 @@ class ApplicationInfo : public RuntimeModule {
     Log& log_;
     MainThreadQueue& queue_;
     std::unique_ptr<AddressOpener> opener_;
+    std::unique_ptr<DeviceFacts> device_;
     std::string platformName_;
     std::string version_;
     std::string deviceModel_;

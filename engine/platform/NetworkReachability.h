@@ -25,8 +25,6 @@ class ReachabilityProbe {
     /// Reachable via the local network when some non-loopback interface is up and running with
     /// an address beyond its own link.
     static NetworkReachability Classify(const std::vector<InterfaceAddress>& addresses);
-    /// Classify the machine's interfaces now.
-    static NetworkReachability Current();
 };
 
 }  // namespace Engine

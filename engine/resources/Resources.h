@@ -12,6 +12,7 @@
 #include "engine/core/RuntimeModule.h"
 #include "engine/math/Math.h"
 #include "engine/resources/Asset.h"
+#include "engine/resources/DesignerFiles.h"
 #include "engine/resources/InstantiateOptions.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/ResourceError.h"
@@ -27,14 +28,14 @@ class Scene;
 /// The designer content under the assets folder: assets and templates loaded by resource path
 /// (cached and shared), instances built from templates or copied from live objects, and the
 /// registry of the types those files may name.
-class Resources : public RuntimeModule {
+class Resources : public RuntimeModule, public DesignerFiles {
   public:
     /// `root` is the assets folder; the engine's core types are registered at once.
     Resources(Runtime& runtime, std::filesystem::path root);
 
     /// The component, asset and transform types designer files may name.
     TypeRegistry& GetTypeRegistry() { return registry_; }
-    const TypeRegistry& GetTypeRegistry() const { return registry_; }
+    const TypeRegistry& GetTypeRegistry() const override { return registry_; }
     const std::filesystem::path& GetRoot() const { return root_; }
     Runtime& GetRuntime() const { return runtime_; }
 
@@ -58,9 +59,9 @@ class Resources : public RuntimeModule {
         return typed;
     }
     /// The asset at `path` whatever its type, loaded once and shared.
-    std::shared_ptr<Asset> LoadAsset(const std::string& path);
+    std::shared_ptr<Asset> LoadAsset(const std::string& path) override;
     /// The template at `path`, parsed and checked once, then shared.
-    std::shared_ptr<const Template> LoadTemplate(const std::string& path);
+    std::shared_ptr<const Template> LoadTemplate(const std::string& path) override;
 
     /// Builds an instance of a template and returns its root (named like the template's root
     /// with "(Clone)" appended); its components wake once the whole tree is built and every

@@ -2,17 +2,17 @@
 
 #include "engine/core/Scene.h"
 #include "engine/resources/FieldCodec.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/DesignerFiles.h"
 #include "engine/resources/TypeRegistry.h"
 
 namespace Engine {
 
 /// What fields of one file see while they are read: objects by path from the file's root (or
-/// from the scene's roots for scene files), assets and templates through Resources.
+/// from the scene's roots for scene files), assets and templates through the designer files.
 class TemplateBuilder::FileContext : public LoadContext {
   public:
-    FileContext(Resources& resources, Scene& scene, std::string fileName, GameObject* root)
-        : resources_(resources), scene_(scene), fileName_(std::move(fileName)), root_(root) {}
+    FileContext(DesignerFiles& files, Scene& scene, std::string fileName, GameObject* root)
+        : files_(files), scene_(scene), fileName_(std::move(fileName)), root_(root) {}
 
     void SetRoot(GameObject& root) { root_ = &root; }
 
@@ -24,15 +24,15 @@ class TemplateBuilder::FileContext : public LoadContext {
         return found ? &found->GetGameObject() : nullptr;
     }
     std::shared_ptr<Asset> LoadAsset(const std::string& path, const std::type_info&) override {
-        return resources_.LoadAsset(path);
+        return files_.LoadAsset(path);
     }
     std::shared_ptr<const Template> LoadTemplate(const std::string& path) override {
-        return resources_.LoadTemplate(path);
+        return files_.LoadTemplate(path);
     }
     const std::string& FileName() const override { return fileName_; }
 
   private:
-    Resources& resources_;
+    DesignerFiles& files_;
     Scene& scene_;
     std::string fileName_;
     GameObject* root_;
@@ -61,8 +61,8 @@ T ReadValue(const Json& value, LoadContext& context, const std::string& where) {
 
 }  // namespace
 
-TemplateBuilder::TemplateBuilder(Resources& resources, Scene& scene)
-    : resources_(resources), scene_(scene) {}
+TemplateBuilder::TemplateBuilder(DesignerFiles& files, Scene& scene)
+    : files_(files), scene_(scene) {}
 
 TemplateBuilder::~TemplateBuilder() {
     if (finished_) return;
@@ -73,7 +73,7 @@ TemplateBuilder::~TemplateBuilder() {
 
 TemplateBuilder::FileContext& TemplateBuilder::NewContext(std::string fileName, GameObject* root) {
     contexts_.push_back(
-        std::make_unique<FileContext>(resources_, scene_, std::move(fileName), root));
+        std::make_unique<FileContext>(files_, scene_, std::move(fileName), root));
     return *contexts_.back();
 }
 
@@ -114,7 +114,7 @@ GameObject& TemplateBuilder::BuildNode(const Json& node, Transform* parent, File
         object.SetLayer(layer);
     }
     if (auto it = node.find("transform"); it != node.end()) {
-        const TypeInfo* type = resources_.GetTypeRegistry().Find(it->at("type").get<std::string>());
+        const TypeInfo* type = files_.GetTypeRegistry().Find(it->at("type").get<std::string>());
         if (!type || !type->useTransform) {
             throw ResourceError(context.FileName() + ": " + where + ": unknown transform type '" +
                                 it->at("type").get<std::string>() + "'");
@@ -139,7 +139,7 @@ GameObject& TemplateBuilder::BuildNode(const Json& node, Transform* parent, File
 GameObject& TemplateBuilder::BuildInstance(const Json& node, Transform* parent,
                                            FileContext& context) {
     const std::string path = node.at("instance").get<std::string>();
-    std::shared_ptr<const Template> nested = resources_.LoadTemplate(path);
+    std::shared_ptr<const Template> nested = files_.LoadTemplate(path);
     keepAlive_.push_back(nested);
     GameObject& root = BuildTemplateRoot(*nested, parent);
     if (auto it = node.find("name"); it != node.end()) {
@@ -172,7 +172,7 @@ void TemplateBuilder::AddComponents(GameObject& object, const Json& node, FileCo
     const std::string where = "object '" + PathOf(object) + "'";
     for (const Json& entry : *it) {
         const std::string typeName = entry.at("type").get<std::string>();
-        const TypeInfo* type = resources_.GetTypeRegistry().Find(typeName);
+        const TypeInfo* type = files_.GetTypeRegistry().Find(typeName);
         if (!type || !type->addComponent) {
             throw ResourceError(context.FileName() + ": " + where + ": unknown component type '" +
                                 typeName + "'");

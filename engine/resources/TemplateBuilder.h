@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-class Resources;
+class DesignerFiles;
 class Scene;
 struct TypeInfo;
 
@@ -22,7 +22,8 @@ struct TypeInfo;
 /// and for the objects of scene files. A builder is used once.
 class TemplateBuilder {
   public:
-    TemplateBuilder(Resources& resources, Scene& scene);
+    /// Builds into `scene` from `files`; both outlive the builder.
+    TemplateBuilder(DesignerFiles& files, Scene& scene);
     TemplateBuilder(const TemplateBuilder&) = delete;
     TemplateBuilder& operator=(const TemplateBuilder&) = delete;
     /// Destroys whatever was built when the build did not reach Finish.
@@ -56,7 +57,7 @@ class TemplateBuilder {
     void AddComponents(GameObject& object, const Json& node, FileContext& context);
     FileContext& NewContext(std::string fileName, GameObject* root);
 
-    Resources& resources_;
+    DesignerFiles& files_;
     Scene& scene_;
     std::deque<std::unique_ptr<FileContext>> contexts_;
     std::vector<std::shared_ptr<const Template>> keepAlive_;

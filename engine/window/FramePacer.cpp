@@ -1,8 +1,6 @@
 #include "engine/window/FramePacer.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace Engine {
 
@@ -21,11 +19,6 @@ double FramePacer::SecondsToWait(double now) const {
 void FramePacer::FrameStarted(double now) {
     // Follow the schedule while on time; re-anchor after a hitch instead of catching up.
     nextStart_ = now > nextStart_ + period_ ? now + period_ : std::max(now, nextStart_) + period_;
-}
-
-void FramePacer::WaitForNextFrame(double now) const {
-    const double wait = SecondsToWait(now);
-    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 }  // namespace Engine

@@ -3,7 +3,8 @@
 namespace Engine {
 
 /// Keeps a windowed loop at or below the target frame rate when vsync does not (or runs
-/// faster than the target). Times are seconds on one steady clock.
+/// faster than the target). Times are seconds on one steady clock. It only says how long to
+/// wait: the waiting is the main loop's, between frames.
 class FramePacer {
   public:
     /// A pacer for `framesPerSecond` (0 or less: no cap).
@@ -15,8 +16,6 @@ class FramePacer {
     /// Marks the start of a frame at `now`. A frame that started late does not make the next
     /// ones hurry.
     void FrameStarted(double now);
-    /// Sleeps the calling thread until the next frame may start.
-    void WaitForNextFrame(double now) const;
 
   private:
     double period_ = 0.0;

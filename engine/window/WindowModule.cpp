@@ -1,7 +1,5 @@
 #include "engine/window/WindowModule.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 
 #include <fmt/chrono.h>
@@ -11,10 +9,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/SdlPointerTranslator.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/time/ThreadCpuClock.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowEvent.h"
 
 namespace Engine {
 
@@ -46,59 +44,35 @@ PointerSample WindowModule::ToDrawablePixels(PointerSample sample, int windowWid
     return sample;
 }
 
-void WindowModule::ForwardPointer(const SDL_Event& event) {
+void WindowModule::ForwardPointer(const PointerSample& sample) {
     InputSystem* input = runtime_.FindModule<InputSystem>();
     if (!input) return;
-    // The translator works in the window's coordinates; the UI and the aim work in pixels.
-    const auto sample = SdlPointerTranslator::Translate(event, windowWidth_, windowHeight_);
-    if (!sample) return;
+    // The window reports its own coordinates; the UI and the aim work in pixels.
     input->Enqueue(
-        ToDrawablePixels(*sample, windowWidth_, windowHeight_, drawableWidth_, drawableHeight_));
-}
-
-bool WindowModule::IsBackKey(int scancode) {
-    // A phone's back button arrives as AC_BACK; on a desktop Escape and Backspace mean the same.
-    return scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_BACKSPACE ||
-           scancode == SDL_SCANCODE_AC_BACK;
+        ToDrawablePixels(sample, windowWidth_, windowHeight_, drawableWidth_, drawableHeight_));
 }
 
 void WindowModule::OnInput() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
+    WindowEvent event;
+    while (window_->PollEvent(event)) {
+        switch (event.kind) {
+            case WindowEvent::Kind::Quit:
                 runtime_.RequestQuit();
                 break;
-            case SDL_KEYDOWN:
-                if (event.key.repeat != 0) break;
-                if (event.key.keysym.sym == SDLK_F12) SaveScreenshot();
-                if (IsBackKey(event.key.keysym.scancode)) {
-                    if (auto* input = runtime_.FindModule<InputSystem>()) input->PressBack();
-                }
+            case WindowEvent::Kind::ScreenshotKey:
+                SaveScreenshot();
                 break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        RefreshSizes();
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        lifecycle_.Deliver(WindowLifecycle::WindowEvent::FocusGained, runtime_);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        lifecycle_.Deliver(WindowLifecycle::WindowEvent::FocusLost, runtime_);
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        lifecycle_.Deliver(WindowLifecycle::WindowEvent::Minimized, runtime_);
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                        lifecycle_.Deliver(WindowLifecycle::WindowEvent::Restored, runtime_);
-                        break;
-                    default:
-                        break;
-                }
+            case WindowEvent::Kind::BackKey:
+                if (auto* input = runtime_.FindModule<InputSystem>()) input->PressBack();
                 break;
-            default:
-                ForwardPointer(event);
+            case WindowEvent::Kind::Resized:
+                RefreshSizes();
+                break;
+            case WindowEvent::Kind::Lifecycle:
+                lifecycle_.Deliver(event.lifecycle, runtime_);
+                break;
+            case WindowEvent::Kind::Pointer:
+                ForwardPointer(event.pointer);
                 break;
         }
     }

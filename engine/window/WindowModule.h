@@ -6,14 +6,12 @@
 #include "engine/input/PointerSample.h"
 #include "engine/window/WindowLifecycle.h"
 
-union SDL_Event;
-
 namespace Engine {
 
 class Runtime;
 class Window;
 
-/// Connects the window to the frame loop: at the start of a frame it reads SDL's events
+/// Connects the window to the frame loop: at the start of a frame it reads the window's events
 /// (mouse and touch become pointer samples for the input system, closing the window asks the
 /// runtime to quit, F12 saves a screenshot, size and focus changes reach the screen and the
 /// components); at the end of the frame it shows the picture. Add it before the input system
@@ -32,16 +30,14 @@ class WindowModule : public RuntimeModule {
     /// CPU seconds this thread spent showing the last frame (the driver's copy to the window).
     double LastPresentCpuSeconds() const { return lastPresentCpuSeconds_; }
 
-    /// Moves a sample from window coordinates (what SDL reports) to drawable pixels, which
-    /// differ on high-density displays; both sizes are width x height, origin bottom-left.
+    /// Moves a sample from window coordinates (what the window reports) to drawable pixels,
+    /// which differ on high-density displays; both sizes are width x height, origin bottom-left.
     static PointerSample ToDrawablePixels(PointerSample sample, int windowWidth, int windowHeight,
                                           int drawableWidth, int drawableHeight);
-    /// Whether a key (an SDL scancode) is one of the back action's: Escape, Backspace, AC_BACK.
-    static bool IsBackKey(int scancode);
 
   private:
     void RefreshSizes();
-    void ForwardPointer(const SDL_Event& event);
+    void ForwardPointer(const PointerSample& sample);
     void SaveScreenshot();
 
     Runtime& runtime_;

@@ -1,6 +1,7 @@
 #include "integration/ads/IronSourceInterstitialManager.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/NetworkReachability.h"
 #include "sdk/ads/IronSource.h"
 #include "sdk/ads/IronSourceEvents.h"
@@ -16,11 +17,15 @@ const char* Flag(bool value) {
     return value ? "True" : "False";
 }
 
-bool DeviceReachable() {
-    return Engine::ReachabilityProbe::Current() != Engine::NetworkReachability::NotReachable;
-}
-
 }  // namespace
+
+// The device's network as the platform reports it; a scene without the application's facts
+// takes the network to be there, as the ad network itself would.
+bool IronSourceInterstitialManager::DeviceReachable() const {
+    const auto* application = GetRuntime().FindModule<Engine::ApplicationInfo>();
+    return !application ||
+           application->InternetReachability() != Engine::NetworkReachability::NotReachable;
+}
 
 double IronSourceInterstitialManager::GameTime() const {
     return GetRuntime().GetTime().GameTime();
@@ -28,7 +33,6 @@ double IronSourceInterstitialManager::GameTime() const {
 
 void IronSourceInterstitialManager::Start() {
     using Sdk::IronSourceEvents;
-    if (!reachable_) reachable_ = DeviceReachable;
     Engine::Time& time = GetRuntime().GetTime();
     subscriptions_.push_back(IronSourceEvents::onInterstitialAdClosedEvent.Subscribe([this, &time] {
         time.SetTimeScale(1.0f);

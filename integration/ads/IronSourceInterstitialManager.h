@@ -43,6 +43,7 @@ class IronSourceInterstitialManager : public Engine::Component {
 
   private:
     double GameTime() const;
+    bool DeviceReachable() const;
 
     float _afterInterstitialCd = 26.0f;
     float _afterRewardedCd = 30.0f;

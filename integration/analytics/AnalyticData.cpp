@@ -10,7 +10,6 @@
 #include "engine/resources/Json.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/text/TextCase.h"
-#include "game/level/PlayerProgressContainer.h"
 
 namespace Integration::Analytics {
 
@@ -31,8 +30,8 @@ AnalyticData::SharedEvents& AnalyticData::Shared() {
     return events;
 }
 
-void AnalyticData::Construct(Bowling::PlayerProgressContainer& progressContainer) {
-    _progressContainer = &progressContainer;
+void AnalyticData::Construct(AnalyticsProgress& progress) {
+    _progress = &progress;
 }
 
 void AnalyticData::Awake() {
@@ -47,9 +46,6 @@ void AnalyticData::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
-Bowling::PlayerProgress& AnalyticData::Progress() const {
-    return _progressContainer->Progress();
-}
 
 void AnalyticData::Init() {
     _unbreakedTimeSessionSince = Now();
@@ -60,7 +56,7 @@ void AnalyticData::Init() {
 }
 
 void AnalyticData::StartNewSession() {
-    Bowling::PlayerProgress& progress = Progress();
+    AnalyticsProgress& progress = Progress();
     EventSessionEndOnStart().WriteAndSend(progress.SessionAttemptsCount(),
                                           progress.TotalAttemptsCount());
     progress.ClearSessionAttemptsCount();
@@ -72,7 +68,7 @@ void AnalyticData::StartNewSession() {
 void AnalyticData::OnApplicationPause(bool paused) {
     if (!_inited || paused == _paused) return;
     _unbreakedTimeSessionSince = Now();
-    Bowling::PlayerProgress& progress = Progress();
+    AnalyticsProgress& progress = Progress();
     if (paused) {
         progress.MarkAsPaused();
     } else {
@@ -84,7 +80,7 @@ void AnalyticData::OnApplicationPause(bool paused) {
 }
 
 void AnalyticData::OnApplicationQuit() {
-    if (_progressContainer) Progress().MarkAsPaused();
+    if (_progress) Progress().MarkAsPaused();
 }
 
 void AnalyticData::StartCountryLookup() {
@@ -137,7 +133,7 @@ std::string AnalyticData::ReadCountryAnswer(const Engine::WebResponse& response,
     if (!name || !name->is_string() || name->get_ref<const std::string&>().empty()) {
         return "the answer has no country name";
     }
-    if (name->get_ref<const std::string&>().size() > Bowling::PlayerProgress::MaxCountryBytes) {
+    if (name->get_ref<const std::string&>().size() > AnalyticsProgress::MaxCountryBytes) {
         return fmt::format("the country name is {}, too long",
                            Engine::JsonReader::Describe(*name));
     }

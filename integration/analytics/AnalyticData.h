@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "integration/analytics/AnalyticsProgress.h"
 #include "integration/analytics/GeolocationSettings.h"
 #include "integration/analytics/events/InterstitialFailed.h"
 #include "integration/analytics/events/InterstitialShow.h"
@@ -23,11 +24,6 @@
 namespace Engine {
 struct WebResponse;
 }
-
-namespace Bowling {
-class PlayerProgressContainer;
-class PlayerProgress;
-}  // namespace Bowling
 
 namespace Integration::Analytics {
 
@@ -53,8 +49,8 @@ class AnalyticData : public Engine::Component {
     static InterstitialShow& EventInterstitialShow() { return Shared().interstitialShow; }
     static InterstitialFailed& EventInterstitialFailed() { return Shared().interstitialFailed; }
 
-    /// Injection: the progress container whose record holds the counters.
-    void Construct(Bowling::PlayerProgressContainer& progressContainer);
+    /// Injection: the progress record that holds the counters (the game's progress container).
+    void Construct(AnalyticsProgress& progress);
     /// Starts the bookkeeping of this launch: a new session, the country lookup, one attempt.
     void Init();
 
@@ -121,14 +117,14 @@ class AnalyticData : public Engine::Component {
     };
     static SharedEvents& Shared();
 
-    Bowling::PlayerProgress& Progress() const;
+    AnalyticsProgress& Progress() const { return *_progress; }
     void StartNewSession();
     void StartCountryLookup();
     std::chrono::system_clock::time_point Now() const { return clock_(); }
 
     static inline Engine::Handle<AnalyticData> instance_;
 
-    Bowling::PlayerProgressContainer* _progressContainer = nullptr;
+    AnalyticsProgress* _progress = nullptr;
     float _pauseMinutesToBrokeSession = 5.0f;
     std::chrono::system_clock::time_point _sessionStartTime{};
     std::chrono::system_clock::time_point _unbreakedTimeSessionSince{};

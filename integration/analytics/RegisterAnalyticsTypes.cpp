@@ -1,7 +1,6 @@
 #include "integration/analytics/RegisterAnalyticsTypes.h"
 
 #include "engine/resources/TypeRegistry.h"
-#include "game/level/PlayerProgressContainer.h"
 #include "integration/analytics/AnalyticData.h"
 #include "integration/analytics/FBQueue.h"
 #include "integration/analytics/GeolocationSettings.h"

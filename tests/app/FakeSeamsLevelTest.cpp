@@ -9,6 +9,7 @@
 #include "app/LaunchOptions.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "engine/platform/Platform.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/XdgAddressOpener.h"
 #include "tests/engine/support/FakeWebTransport.h"
 #include "tests/engine/support/TempFolder.h"
@@ -18,7 +19,7 @@ using ::testing::HasSubstr;
 namespace {
 
 /// The desktop's seams but for the web transport, which answers from a table a frame later.
-class FakeWebPlatform : public Engine::Platform {
+class FakeWebPlatform : public Desktop::DesktopPlatform {
   public:
     std::string_view Name() const override { return "Test"; }
     std::unique_ptr<Engine::AddressOpener> CreateAddressOpener(Engine::Log& log) override {

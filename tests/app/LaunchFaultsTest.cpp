@@ -176,6 +176,9 @@ TEST(LaunchFaults, AHostileGeolocationAnswerChangesNothing) {
     });
     TempFolder folder;
     auto arguments = HeadlessPlay(LARKSPINDLE_ASSETS_DIR, folder / "data");
+    // A few levels, so that the answers (on the web client's thread) come back before the end
+    // even on a busy machine: a request still open at shutdown is cancelled unlogged.
+    arguments[3] = "4";
     arguments.insert(arguments.end(), {"--geolocation-url", server.Url("/json/")});
     const auto run = RunGameIn(folder, arguments);
     ASSERT_EQ(run.status, 0) << run.err;

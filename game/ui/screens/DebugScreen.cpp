@@ -74,7 +74,7 @@ void DebugScreen::AskToReset() {
         const PlayerProgress& progress = progressContainer->Progress();
         confirmText->SetText(ResetQuestion(progress.CurrentLevelForView(), progress.Coins()));
     }
-    // Without the question in the layout there is nobody to ask: the wipe does not happen.
+    // The wipe waits for the answer: only the question's own reset button starts it.
     SetConfirmShown(true);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowModule.h"
+#include "platform/desktop/SdlWindow.h"
 
 using namespace Engine;
 
@@ -30,7 +31,7 @@ class RenderDemoWindow : public ::testing::Test {
         settings.vsync = false;
         settings.allowOffscreen = true;
         std::string error;
-        window = Window::Open(settings, error);
+        window = Desktop::SdlWindow::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no window: " << error;
         runtime = std::make_unique<Runtime>();
         runtime->AddModule(std::make_unique<WindowModule>(*runtime, window, ::testing::TempDir()));

@@ -35,6 +35,7 @@
 #include "engine/window/Window.h"
 #include "engine/window/WindowModule.h"
 #include "library/quests/time/IUtcClock.h"
+#include "platform/desktop/SdlWindow.h"
 #include "tests/engine/support/TempFolder.h"
 #include "tests/library/quests/support/QuestTestKit.h"
 #include "tests/engine/support/DesktopWebClient.h"
@@ -84,7 +85,7 @@ class ShowcaseInWindow : public ::testing::Test {
         settings.vsync = false;
         settings.allowOffscreen = true;
         std::string error;
-        window = Engine::Window::Open(settings, error);
+        window = Desktop::SdlWindow::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no window: " << error;
         Start();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "library/quests/notifications/QuestNotificationView.h"
 #include "library/quests/windows/AchievementItem.h"
@@ -73,4 +74,30 @@ TEST_F(ShowcaseInWindow, EventsLoggedWithItsButtonsAreClaimedWithTheMouseAndSave
     EXPECT_EQ(again._progressBar->ScoreLabel->text, "0/50");
     EXPECT_EQ(At("Showcase Canvas/Header/Wallet/Keys/Amount").GetComponent<Engine::Text>()->text,
               "5");
+}
+
+TEST_F(ShowcaseInWindow, ThePageScrollsWithTheMouseWheelUnderThePointer) {
+    auto& page = *At("Showcase Canvas/Page").GetComponent<Engine::ScrollRect>();
+    ASSERT_FLOAT_EQ(page.GetVerticalNormalizedPosition(), 1.0f) << "it opens at the top";
+    const auto turn = [this](float notches) {
+        int width = 0;
+        int height = 0;
+        window->GetSize(width, height);
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = static_cast<Sint32>(notches);
+        wheel.wheel.preciseY = notches;
+        wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        wheel.wheel.mouseX = width / 2;
+        wheel.wheel.mouseY = height / 2;
+        ASSERT_EQ(SDL_PushEvent(&wheel), 1) << SDL_GetError();
+        Frames(2);
+    };
+    turn(-3.0f);
+    const float down = page.GetVerticalNormalizedPosition();
+    EXPECT_LT(down, 0.9f) << "towards the user: further down the page";
+    turn(1.0f);
+    EXPECT_GT(page.GetVerticalNormalizedPosition(), down);
+    turn(20.0f);
+    EXPECT_FLOAT_EQ(page.GetVerticalNormalizedPosition(), 1.0f) << "and no further than the top";
 }

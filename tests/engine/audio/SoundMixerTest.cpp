@@ -80,7 +80,7 @@ TEST(SoundMixerTest, AClipPlaysOnWhereTheLastMixLeftIt) {
 TEST(AudioSystemTest, SwitchedOffItStaysSilentWithoutTouchingADevice) {
     Engine::Log log;
     EngineTests::TempFolder folder;
-    Engine::AudioSystem audio(log, folder.Path(), false);
+    Engine::AudioSystem audio(log, folder.Path(), nullptr);
     EXPECT_FALSE(audio.HasDevice());
     audio.Play("Throw");
     audio.Play("NoSuchSound");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
-#include "engine/platform/DeviceModel.h"
 #include "engine/platform/NetworkReachability.h"
+#include "platform/desktop/DmiDeviceModel.h"
 #include "tests/engine/support/TempFolder.h"
 
 using namespace Engine;
@@ -18,7 +18,7 @@ std::string KernelNames() {
 
 }  // namespace
 
-TEST(DeviceModel, ProductNameUnlessMissingOrAPlaceholder) {
+TEST(DmiDeviceModel, ProductNameUnlessMissingOrAPlaceholder) {
     TempFolder folder;
     const struct {
         const char* what;
@@ -35,7 +35,7 @@ TEST(DeviceModel, ProductNameUnlessMissingOrAPlaceholder) {
         const auto file = folder / "product_name";
         std::filesystem::remove(file);
         if (c.content) TempFolder::Write(file, c.content);
-        EXPECT_EQ(DeviceModel::Read(file), c.expected) << c.what;
+        EXPECT_EQ(Desktop::DmiDeviceModel::Read(file), c.expected) << c.what;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowModule.h"
+#include "platform/desktop/SdlWindow.h"
 
 using namespace Engine;
 using Phase = PointerSample::Phase;
@@ -39,7 +40,7 @@ class WindowEvents : public ::testing::Test {
         settings.vsync = false;
         settings.allowOffscreen = true;
         std::string error;
-        window = Window::Open(settings, error);
+        window = Desktop::SdlWindow::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no window: " << error;
         runtime = std::make_unique<Runtime>();
         folder = temp.Path() / "window-module-shots";

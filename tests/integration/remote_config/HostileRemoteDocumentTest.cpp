@@ -235,7 +235,8 @@ TEST_P(HostileRemoteDocument, EveryHostileDocumentLeavesTheValuesInForceAndTheGa
 }
 
 INSTANTIATE_TEST_SUITE_P(FromAFileAndOverHttp, HostileRemoteDocument,
-                         testing::Values("file", "http"));
+                         testing::Values("file", "http"),
+                         [](const auto& source) { return std::string(source.param); });
 
 TEST_F(HostileRemoteAnswer, OnlyAFinal200IsADocumentWhateverTheBodyOfTheOthers) {
     using Answer = LocalHttpServer::Answer;

@@ -64,6 +64,15 @@ TEST(PublisherServerStandIn, ServesTheSampleConfigurationPointingAtItselfAndItsB
     EXPECT_EQ(country["countryCode"], "US");
 }
 
+// A showcase that closes at once must not wait for ever on a server that had not yet listened.
+TEST(PublisherServerStandIn, StopsEvenRightAfterItStarted) {
+    for (int run = 0; run < 50; ++run) {
+        auto server = std::make_unique<PublisherServerStandIn>(Sample, "United States", "US");
+        EXPECT_FALSE(server->Origin().empty());
+        server.reset();
+    }
+}
+
 TEST(PublisherServerStandIn, NamesOutsideTheBannersAreNotServed) {
     StandInClient client;
     for (const char* path : {"/banners/../config.json", "/banners/%2e%2e/config.json", "/config.json",

@@ -11,6 +11,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/window/Window.h"
+#include "platform/desktop/SdlWindow.h"
 
 namespace Engine::Testing {
 
@@ -25,7 +26,7 @@ inline std::shared_ptr<Window> OpenHiddenWindow(int width, int height, GraphicsA
     settings.vsync = false;
     settings.allowOffscreen = true;
     settings.api = api;
-    return Window::Open(settings, error);
+    return Desktop::SdlWindow::Open(settings, error);
 }
 
 /// A runtime whose render world draws with the GL back end into a hidden window of

@@ -10,6 +10,7 @@
 #include "game/ui/screens/DebugScreen.h"
 #include "game/ui/screens/MenuScreen.h"
 #include "game/ui/screens/RestartScreen.h"
+#include "platform/desktop/SdlWindow.h"
 #include "tests/game/ui/support/SceneFixture.h"
 
 using Bowling::LevelState;
@@ -31,7 +32,7 @@ class OverlayPicturesTest : public GameTests::SceneFixture {
         settings.vsync = false;
         settings.allowOffscreen = true;
         std::string error;
-        window = Engine::Window::Open(settings, error);
+        window = Desktop::SdlWindow::Open(settings, error);
         ASSERT_NE(window, nullptr) << "no OpenGL 3.3 core context: " << error;
         testers = true;  // the debug panel is among the pictures
         Load(0, ads);

@@ -75,7 +75,7 @@ class RewardFlightSoundTest : public GameTests::SceneFixture {
         Load();
         auto& runtime = game->GetRuntime();
         auto& audio = runtime.AddModule(std::make_unique<Engine::AudioSystem>(
-            runtime.GetLog(), std::string(LARKSPINDLE_ASSETS_DIR) + "/Sounds", false));
+            runtime.GetLog(), std::string(LARKSPINDLE_ASSETS_DIR) + "/Sounds", nullptr));
         controller->SetCurrentLevelState(Bowling::LevelState::Win);
         game->RunFrames(1);
         Tap(*Find<Bowling::EndScreen>().nextLevelButton);

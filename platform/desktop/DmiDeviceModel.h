@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <string>
 
-namespace Engine {
+namespace Desktop {
 
-/// The device model text that analytics report, read from the machine.
-class DeviceModel {
+/// The device model text that analytics report, read from the machine's DMI tables.
+class DmiDeviceModel {
   public:
     /// Where Linux publishes the board's product name.
     static constexpr const char* ProductNameFile = "/sys/devices/virtual/dmi/id/product_name";
@@ -15,4 +15,4 @@ class DeviceModel {
     static std::string Read(const std::filesystem::path& productNameFile = ProductNameFile);
 };
 
-}  // namespace Engine
+}  // namespace Desktop

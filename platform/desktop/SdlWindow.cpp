@@ -1,18 +1,20 @@
-#include "engine/window/Window.h"
+#include "platform/desktop/SdlWindow.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "engine/input/SdlPointerTranslator.h"
 #include "engine/render/gl/GlApi.h"
+#include "engine/window/WindowEvent.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
 #endif
 
-namespace Engine {
+namespace Desktop {
 
 namespace {
 bool IsOffscreenDriver(const char* driver) {
@@ -52,6 +54,14 @@ void KeepLibrariesLoadedForLeakReports() {
 #endif
 }
 
+using Engine::GraphicsApi;
+
+// A phone's back button arrives as AC_BACK; on a desktop Escape and Backspace mean the same.
+bool IsBackKey(SDL_Scancode scancode) {
+    return scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_BACKSPACE ||
+           scancode == SDL_SCANCODE_AC_BACK;
+}
+
 void RequestContext(GraphicsApi api) {
     const bool es = api == GraphicsApi::OpenGlEs;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -63,16 +73,13 @@ void RequestContext(GraphicsApi api) {
 // A driver may hand out a context of another kind or an older version than asked for.
 bool ContextMatches(GraphicsApi api) {
     const bool es = api == GraphicsApi::OpenGlEs;
-    return GlApi::CurrentContextIsEs() == es && epoxy_gl_version() >= (es ? 30 : 33);
+    return Engine::GlApi::CurrentContextIsEs() == es && epoxy_gl_version() >= (es ? 30 : 33);
 }
 
 }  // namespace
 
-const char* GraphicsApiName(GraphicsApi api) {
-    return api == GraphicsApi::OpenGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
-}
-
-std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+std::shared_ptr<SdlWindow> SdlWindow::Open(const Engine::WindowSettings& settings,
+                                           std::string& error) {
     const bool display = HasDisplay();
     if (!display && !settings.allowOffscreen) {
         error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
@@ -84,11 +91,12 @@ std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("no video: ") + SDL_GetError();
         return nullptr;
     }
-    std::shared_ptr<Window> window(new Window());  // from here on the destructor cleans up
+    std::shared_ptr<SdlWindow> window(new SdlWindow());  // from here on the destructor cleans up
     if (!settings.allowOffscreen && IsOffscreenDriver(SDL_GetCurrentVideoDriver())) {
         error = "no display (video driver " + window->GetDriverName() + ")";
         return nullptr;
     }
+    // The context's attributes must be set before the window is made.
     RequestContext(settings.api);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -101,48 +109,110 @@ std::shared_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    window->context_ = SDL_GL_CreateContext(window->window_);
-    if (!window->context_) {
-        error = std::string("no ") + GraphicsApiName(settings.api) + " context: " + SDL_GetError();
-        return nullptr;
-    }
-    if (!ContextMatches(settings.api)) {
-        error = std::string("no ") + GraphicsApiName(settings.api) + " context: the driver gave " +
-                window->GetGlDescription();
-        return nullptr;
-    }
+    if (!window->CreateGlContext(settings.api, error)) return nullptr;
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);  // may be refused; the frame cap still holds
     KeepLibrariesLoadedForLeakReports();
     return window;
 }
 
-Window::~Window() {
+bool SdlWindow::CreateGlContext(Engine::GraphicsApi api, std::string& error) {
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("no ") + Engine::GraphicsApiName(api) + " context: " + SDL_GetError();
+        return false;
+    }
+    if (!ContextMatches(api)) {
+        error = std::string("no ") + Engine::GraphicsApiName(api) +
+                " context: the driver gave " + GetGlDescription();
+        return false;
+    }
+    return true;
+}
+
+SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::GetSize(int& width, int& height) const {
+void SdlWindow::GetSize(int& width, int& height) const {
     SDL_GetWindowSize(window_, &width, &height);
 }
 
-void Window::GetDrawableSize(int& width, int& height) const {
+void SdlWindow::GetDrawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-void Window::SwapBuffers() {
+void SdlWindow::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
 }
 
-std::string Window::GetDriverName() const {
+bool SdlWindow::PollEvent(Engine::WindowEvent& event) {
+    SDL_Event sdl;
+    while (SDL_PollEvent(&sdl)) {
+        if (Translate(sdl, event)) return true;
+    }
+    return false;
+}
+
+bool SdlWindow::Translate(const SDL_Event& sdl, Engine::WindowEvent& event) const {
+    using Kind = Engine::WindowEvent::Kind;
+    using Lifecycle = Engine::WindowLifecycle::WindowEvent;
+    const auto lifecycle = [&](Lifecycle change) {
+        event.kind = Kind::Lifecycle;
+        event.lifecycle = change;
+        return true;
+    };
+    switch (sdl.type) {
+        case SDL_QUIT:
+            event.kind = Kind::Quit;
+            return true;
+        case SDL_KEYDOWN:
+            if (sdl.key.repeat != 0) return false;
+            if (sdl.key.keysym.sym == SDLK_F12) {
+                event.kind = Kind::ScreenshotKey;
+                return true;
+            }
+            event.kind = Kind::BackKey;
+            return IsBackKey(sdl.key.keysym.scancode);
+        case SDL_WINDOWEVENT:
+            switch (sdl.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    event.kind = Kind::Resized;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return lifecycle(Lifecycle::FocusGained);
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return lifecycle(Lifecycle::FocusLost);
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    return lifecycle(Lifecycle::Minimized);
+                case SDL_WINDOWEVENT_RESTORED:
+                    return lifecycle(Lifecycle::Restored);
+                default:
+                    return false;
+            }
+        default: {
+            int width = 1;
+            int height = 1;
+            GetSize(width, height);
+            const auto sample = Engine::SdlPointerTranslator::Translate(sdl, width, height);
+            if (!sample) return false;
+            event.kind = Kind::Pointer;
+            event.pointer = *sample;
+            return true;
+        }
+    }
+}
+
+std::string SdlWindow::GetDriverName() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver ? driver : "none";
 }
 
-std::string Window::GetGlDescription() const {
+std::string SdlWindow::GetGlDescription() const {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
 }
 
-}  // namespace Engine
+}  // namespace Desktop

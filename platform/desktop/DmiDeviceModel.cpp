@@ -1,4 +1,4 @@
-#include "engine/platform/DeviceModel.h"
+#include "platform/desktop/DmiDeviceModel.h"
 
 #include <sys/utsname.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string_view>
 
-namespace Engine {
+namespace Desktop {
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string Trim(std::string text) {
 
 }  // namespace
 
-std::string DeviceModel::Read(const std::filesystem::path& productNameFile) {
+std::string DmiDeviceModel::Read(const std::filesystem::path& productNameFile) {
     std::ifstream in(productNameFile);
     std::string line;
     if (in && std::getline(in, line)) {
@@ -40,4 +40,4 @@ std::string DeviceModel::Read(const std::filesystem::path& productNameFile) {
     return std::string(system.sysname) + " " + system.machine;
 }
 
-}  // namespace Engine
+}  // namespace Desktop
