@@ -10,6 +10,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/DurableStorage.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -40,7 +41,9 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
     if (services.testers) settings.testersMode = true;
     runtime_.AddModule(
         std::make_unique<Engine::ApplicationInfo>(settings, runtime_.GetLog(), queue, platform));
-    runtime_.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog()));
+    auto& storage = runtime_.AddModule(platform.CreateDurableStorage());
+    runtime_.AddModule(
+        std::make_unique<Engine::PreferenceStore>(dataFolder, runtime_.GetLog(), &storage));
     runtime_
         .AddModule(std::make_unique<Engine::WebClient>(queue, runtime_.GetLog(),
                                                        platform.CreateWebTransport(queue)))

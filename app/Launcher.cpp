@@ -36,6 +36,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DurableStorage.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -102,7 +103,9 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     if (options.testers) settings.testersMode = true;
     runtime.AddModule(
         std::make_unique<Engine::ApplicationInfo>(settings, runtime.GetLog(), queue, platform));
-    runtime.AddModule(std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog()));
+    auto& storage = runtime.AddModule(platform.CreateDurableStorage());
+    runtime.AddModule(
+        std::make_unique<Engine::PreferenceStore>(dataFolder, runtime.GetLog(), &storage));
     auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(
         queue, runtime.GetLog(), platform.CreateWebTransport(queue)));
     web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));

@@ -9,6 +9,7 @@ namespace Engine {
 
 class AddressOpener;
 class DeviceFacts;
+class DurableStorage;
 class Log;
 class MainLoop;
 class Window;
@@ -42,6 +43,8 @@ class Platform {
     /// Makes the carrier of the web client's exchanges, answering through `queue` (which
     /// outlives it).
     virtual std::unique_ptr<WebTransport> CreateWebTransport(MainThreadQueue& queue) = 0;
+    /// Makes the writer of the data folder's files that must survive a crash.
+    virtual std::unique_ptr<DurableStorage> CreateDurableStorage() = 0;
 };
 
 /// The platform this build was made for; each platform folder defines it once.

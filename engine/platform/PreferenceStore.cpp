@@ -100,8 +100,8 @@ std::string Quoted(std::string_view key) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path folder, Log& log)
-    : file_(std::move(folder) / FileName), log_(log) {
+PreferenceStore::PreferenceStore(std::filesystem::path folder, Log& log, DurableStorage* storage)
+    : file_(std::move(folder) / FileName), log_(log), storage_(storage) {
     // A save cut short by a kill leaves its temporary file beside the whole old one.
     AtomicFile::RemoveLeftovers(file_.parent_path(), FileName);
     Load();
@@ -208,7 +208,7 @@ bool PreferenceStore::Save() {
             unreadable_ = Json::object();
         }
     }
-    const std::string failure = AtomicFile::Write(file_, Serialize());
+    const std::string failure = Replace(file_, Serialize());
     if (!failure.empty()) {
         // Said once, clearly: every change of the progress would repeat it otherwise.
         if (!saveFailing_) {
@@ -334,12 +334,24 @@ bool PreferenceStore::KeepAside(std::string_view key, std::string_view reason) {
 
 std::string PreferenceStore::WriteAside(const Json& entries) {
     const std::filesystem::path aside = FreeAsideName(file_);
-    const std::string failure = AtomicFile::Write(aside, entries.dump(2) + "\n");
+    const std::string failure = Replace(aside, entries.dump(2) + "\n");
     if (!failure.empty()) {
         log_.Debug("Preferences not kept aside: {}", failure);
         return {};
     }
     return aside.filename().string();
+}
+
+std::string PreferenceStore::Replace(const std::filesystem::path& target,
+                                     std::string_view content) {
+    if (!storage_) return AtomicFile::Write(target, content);
+    std::string failure = storage_->Replace(target, content);
+    if (!failure.empty()) return failure;
+    // The log outlives the store, which may be gone by the time a slow flush reports.
+    storage_->Flush([&log = log_, file = target.string()](const std::string& flushFailure) {
+        if (!flushFailure.empty()) log.Error("{} may not last: {}", file, flushFailure);
+    });
+    return {};
 }
 
 void PreferenceStore::SetAside(const std::string& problem) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/RuntimeModule.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DurableStorage.h"
 #include "engine/resources/Json.h"
 
 namespace Engine {
@@ -30,8 +31,9 @@ class PreferenceStore : public RuntimeModule {
     /// Deepest nesting read (the store itself writes 2 levels).
     static constexpr std::size_t MaxDepth = 16;
 
-    /// Loads `folder`/prefs.json; `log` must outlive the store (the Runtime's log does).
-    PreferenceStore(std::filesystem::path folder, Log& log);
+    /// Loads `folder`/prefs.json; `log` must outlive the store (the Runtime's log does). Saves go
+    /// through `storage` when given (it must outlive the store), else straight to the disk.
+    PreferenceStore(std::filesystem::path folder, Log& log, DurableStorage* storage = nullptr);
     /// Saves unsaved changes.
     ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
@@ -92,11 +94,13 @@ class PreferenceStore : public RuntimeModule {
     std::string ReadEntry(const std::string& key, const Json& member);
     void SetAside(const std::string& problem);
     std::string WriteAside(const Json& entries);
+    std::string Replace(const std::filesystem::path& target, std::string_view content);
     static Json Member(const Value& value);
     std::string Serialize() const;
 
     std::filesystem::path file_;
     Log& log_;
+    DurableStorage* storage_;
     std::list<Entry> entries_;  // file order
     std::unordered_map<std::string, std::list<Entry>::iterator, KeyHash, std::equal_to<>> index_;
     // Entries of the file that could not be read nor kept aside yet.

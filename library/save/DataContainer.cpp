@@ -33,8 +33,9 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
-DataContainer::DataContainer(std::filesystem::path persistentDataFolder, Engine::Log& log)
-    : persistentDataFolder_(std::move(persistentDataFolder)), log_(log) {
+DataContainer::DataContainer(std::filesystem::path persistentDataFolder, Engine::Log& log,
+                             Engine::DurableStorage* storage)
+    : persistentDataFolder_(std::move(persistentDataFolder)), log_(log), storage_(storage) {
     // A save cut short by a kill leaves its temporary file beside the whole old one.
     const int removed = Engine::AtomicFile::RemoveLeftovers(SaveLocation(), FileExtension);
     if (removed > 0) {
@@ -63,10 +64,36 @@ const DataContainer::Entry* DataContainer::Find(std::type_index type) const {
 }
 
 void DataContainer::Save() {
-    for (Entry& entry : registeredSaveable_) {
-        if (entry.unreadableFile && !MoveAsideBeforeSave(entry)) continue;
-        SaveContainer(*entry.instance);
+    Save(Saved{});
+}
+
+void DataContainer::Save(Saved saved) {
+    try {
+        for (Entry& entry : registeredSaveable_) {
+            if (entry.unreadableFile && !MoveAsideBeforeSave(entry)) continue;
+            SaveContainer(*entry.instance, false);
+        }
+    } catch (const SaveSystemError&) {
+        // The files written before the failure stay written, so they are made to last too.
+        RequestFlush({});
+        throw;
     }
+    // One flush for the whole save: a platform that copies the folder out does it once.
+    RequestFlush(std::move(saved));
+}
+
+void DataContainer::RequestFlush(Saved saved) {
+    if (!storage_) {
+        if (saved) saved({});
+        return;
+    }
+    ++*pendingFlushes_;
+    storage_->Flush([pending = pendingFlushes_, &log = log_,
+                     saved = std::move(saved)](const std::string& failure) {
+        --*pending;
+        if (!failure.empty()) log.Error("Saves may not last: {}", failure);
+        if (saved) saved(failure);
+    });
 }
 
 bool DataContainer::MoveAsideBeforeSave(Entry& entry) {
@@ -169,7 +196,7 @@ void DataContainer::CreateNewSaveFile(SaveableBase& record) {
     SaveContainer(record);
 }
 
-void DataContainer::SaveContainer(const SaveableBase& record) {
+void DataContainer::SaveContainer(const SaveableBase& record, bool flush) {
     const std::filesystem::path path = GetContainerPath(record);
     std::string text;
     try {
@@ -179,9 +206,11 @@ void DataContainer::SaveContainer(const SaveableBase& record) {
     }
     // Recreated if it went missing while the game ran, rather than losing the save.
     EnsureSaveLocation();
-    const std::string failure = Engine::AtomicFile::Write(path, text);
+    const std::string failure =
+        storage_ ? storage_->Replace(path, text) : Engine::AtomicFile::Write(path, text);
     if (!failure.empty())
         throw SaveSystemError(fmt::format("cannot save {}: {}", path.string(), failure));
+    if (flush) RequestFlush({});
 }
 
 void DataContainer::EnsureSaveLocation() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/DurableStorage.h"
 #include "library/save/SaveSystemError.h"
 #include "library/save/Saveable.h"
 
@@ -36,8 +38,13 @@ class DataContainer {
     /// Extension of every record file.
     static constexpr std::string_view FileExtension = ".sav";
 
-    /// Saves under `persistentDataFolder`/Saves. `log` must outlive the container.
-    DataContainer(std::filesystem::path persistentDataFolder, Engine::Log& log);
+    /// Runs once every file of a save lasts: an empty `failure` when they do.
+    using Saved = std::function<void(const std::string& failure)>;
+
+    /// Saves under `persistentDataFolder`/Saves. `log` must outlive the container, and so must
+    /// `storage` when given; without one the files go straight to the disk.
+    DataContainer(std::filesystem::path persistentDataFolder, Engine::Log& log,
+                  Engine::DurableStorage* storage = nullptr);
     DataContainer(const DataContainer&) = delete;
     DataContainer& operator=(const DataContainer&) = delete;
 
@@ -82,6 +89,11 @@ class DataContainer {
     /// Writes every registered record to its file, in registration order. A failure is raised
     /// at once: the files written before it stay written, the later ones are not touched.
     void Save();
+    /// Saves as above, then calls `saved` on the main thread once the files are flushed to
+    /// lasting storage; a failed write raises before `saved` is ever called.
+    void Save(Saved saved);
+    /// True while a flush of written record files has not reported back.
+    bool IsFlushPending() const { return *pendingFlushes_ > 0; }
     /// Loads every registered record again, in registration order, as registration does.
     void LoadAll();
 
@@ -120,11 +132,15 @@ class DataContainer {
     bool MoveAsideBeforeSave(Entry& entry);
     void StartFromDefaults(Entry& entry, const std::filesystem::path& path,
                            const std::string& reason);
-    void SaveContainer(const SaveableBase& record);
+    void SaveContainer(const SaveableBase& record, bool flush = true);
+    void RequestFlush(Saved saved);
     void EnsureSaveLocation() const;
 
     std::filesystem::path persistentDataFolder_;
     Engine::Log& log_;
+    Engine::DurableStorage* storage_;
+    // Shared with the flushes under way, which may report after the container is gone.
+    std::shared_ptr<int> pendingFlushes_ = std::make_shared<int>(0);
     std::vector<Entry> registeredSaveable_;
     bool unwritableReported_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/desktop/CurlHttpTransport.h"
 #include "platform/desktop/DesktopMainLoop.h"
 #include "platform/desktop/LinuxDeviceFacts.h"
+#include "platform/desktop/PosixDurableStorage.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/XdgAddressOpener.h"
@@ -40,6 +41,10 @@ std::unique_ptr<Engine::DeviceFacts> DesktopPlatform::CreateDeviceFacts() {
 std::unique_ptr<Engine::WebTransport> DesktopPlatform::CreateWebTransport(
     Engine::MainThreadQueue& queue) {
     return std::make_unique<CurlHttpTransport>(queue);
+}
+
+std::unique_ptr<Engine::DurableStorage> DesktopPlatform::CreateDurableStorage() {
+    return std::make_unique<PosixDurableStorage>();
 }
 
 }  // namespace Desktop

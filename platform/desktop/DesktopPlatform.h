@@ -34,6 +34,8 @@ class DesktopPlatform : public Engine::Platform {
     /// A libcurl transport on a worker thread.
     std::unique_ptr<Engine::WebTransport> CreateWebTransport(
         Engine::MainThreadQueue& queue) override;
+    /// Synced temporary files renamed over their targets.
+    std::unique_ptr<Engine::DurableStorage> CreateDurableStorage() override;
 
   private:
     DesktopSettings settings_;

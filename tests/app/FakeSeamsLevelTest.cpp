@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/XdgAddressOpener.h"
+#include "tests/engine/support/FakeDurableStorage.h"
 #include "tests/engine/support/FakeWebTransport.h"
 #include "tests/engine/support/TempFolder.h"
 
@@ -36,6 +37,21 @@ class FakeWebPlatform : public Desktop::DesktopPlatform {
 
     static constexpr const char* RemoteSettings = "http://127.0.0.1:9/remote.json";
     EngineTests::FakeWebTransport* transport = nullptr;
+};
+
+/// The desktop's seams but for the data folder's storage, whose flushes report a frame later.
+class SlowFlushPlatform : public Desktop::DesktopPlatform {
+  public:
+    std::unique_ptr<Engine::AddressOpener> CreateAddressOpener(Engine::Log& log) override {
+        return std::make_unique<Desktop::XdgAddressOpener>(log, "true");
+    }
+    std::unique_ptr<Engine::DurableStorage> CreateDurableStorage() override {
+        auto made = std::make_unique<EngineTests::FakeDurableStorage>();
+        storage = made.get();
+        return made;
+    }
+
+    EngineTests::FakeDurableStorage* storage = nullptr;
 };
 
 }  // namespace
@@ -65,5 +81,34 @@ TEST(FakeSeams, AWebTransportThatAnswersAFrameLaterDrivesALevel) {
               (std::vector<std::string>{FakeWebPlatform::RemoteSettings,
                                         "http://127.0.0.1:9/moved.json"}))
         << "the redirect was followed, its body not taken";
+    game.Quit();
+}
+
+// The game writes its data folder only through the platform's storage: with one whose flushes
+// report a frame later, a level plays to its end, the progress is written through it and the
+// flushes it asked for have all reported by the end of the next frame.
+TEST(FakeSeams, AStorageThatFlushesAFrameLaterDrivesALevel) {
+    EngineTests::TempFolder folder;
+    SlowFlushPlatform platform;
+    Larkspindle::HeadlessGame game(LARKSPINDLE_ASSETS_DIR, folder / "data", 3, {}, platform);
+    ASSERT_NE(platform.storage, nullptr);
+    game.LoadScene("Game");
+    Larkspindle::LaunchOptions options;
+    options.levels = 1;
+    options.reportFile = (folder / "report.jsonl").string();
+    Larkspindle::StartAutoplay(game.GetRuntime(), options);
+    for (int i = 0;
+         i < Larkspindle::AutoplayFrameBudget(options) && !game.GetRuntime().IsQuitRequested();
+         ++i) {
+        game.RunFrames(1);
+    }
+    EXPECT_TRUE(game.GetRuntime().IsQuitRequested()) << "the level attempt ended";
+    EXPECT_THAT(EngineTests::TempFolder::Read(folder / "report.jsonl"), HasSubstr("\"result\""));
+    EXPECT_THAT(EngineTests::TempFolder::Read(folder / "data" / "prefs.json"),
+                HasSubstr("Progress"));
+    EXPECT_GT(platform.storage->replaces, 0) << "the saves went through the storage";
+    game.RunFrames(1);
+    EXPECT_EQ(platform.storage->Waiting(), 0u);
+    EXPECT_GT(platform.storage->completed, 0) << "the storage was asked to flush";
     game.Quit();
 }

@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowEvent.h"
+#include "tests/engine/support/FakeDurableStorage.h"
 #include "tests/engine/support/FakeWebTransport.h"
 
 namespace AppTests {
@@ -139,6 +140,9 @@ class FakePlatform : public Engine::Platform {
     std::unique_ptr<Engine::WebTransport> CreateWebTransport(
         Engine::MainThreadQueue& queue) override {
         return std::make_unique<EngineTests::FakeWebTransport>(queue);
+    }
+    std::unique_ptr<Engine::DurableStorage> CreateDurableStorage() override {
+        return std::make_unique<EngineTests::FakeDurableStorage>();
     }
 
     /// The window the game gets, or none (a headless run) when reset.

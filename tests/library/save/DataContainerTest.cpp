@@ -16,6 +16,7 @@
 #include "library/save/DataContainer.h"
 #include "library/save/SaveFileReader.h"
 #include "library/save/SaveSystemError.h"
+#include "tests/engine/support/FakeDurableStorage.h"
 #include "tests/engine/support/Occurrences.h"
 #include "tests/engine/support/ReadOnlyFolder.h"
 #include "tests/engine/support/TempFolder.h"
@@ -431,4 +432,63 @@ TEST_F(DataContainerTest, AnUnreadableFileInAnUnwritableFolderIsNeverOverwritten
     const auto aside = SavesStartingWith("UserData.sav.unreadable-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Read(aside.front()), "damaged");
+}
+
+// A platform whose flush reports later (a browser copying the folder out) must not see a save
+// reported before its files last, and a failed flush must reach the caller.
+struct FlushCase {
+    const char* name;
+    std::string flushFailure;
+};
+
+class SaveFlushOrder : public DataContainerTest, public ::testing::WithParamInterface<FlushCase> {};
+
+TEST_P(SaveFlushOrder, SaveIsReportedOnlyAfterItsFlush) {
+    EngineTests::FakeDurableStorage storage;
+    DataContainer container(data.Path(), log, &storage);
+    container.RegisterSaveable<UserData>().RegisterSaveable<LastRecord>();
+    storage.CompleteFlushes();
+    container.GetData<UserData>().Name = "flushed";
+
+    std::vector<std::string> reports;
+    container.Save([&](const std::string& failure) { reports.push_back(failure); });
+    EXPECT_THAT(Read("UserData.sav"), HasSubstr("flushed")) << "replaced through the storage";
+    EXPECT_TRUE(reports.empty()) << "reported saved before the flush";
+    EXPECT_TRUE(container.IsFlushPending());
+
+    storage.CompleteFlushes(GetParam().flushFailure);
+    EXPECT_EQ(reports, std::vector<std::string>{GetParam().flushFailure});
+    EXPECT_FALSE(container.IsFlushPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, SaveFlushOrder,
+                         ::testing::Values(FlushCase{"Held", ""},
+                                           FlushCase{"Failed", "quota exceeded"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataContainerTest, FailedWriteIsNeverReportedSavedYetWhatWasWrittenIsFlushed) {
+    EngineTests::FakeDurableStorage storage;
+    DataContainer container(data.Path(), log, &storage);
+    container.RegisterSaveable<CountingRecord>().RegisterSaveable<UserData>();
+    storage.CompleteFlushes();
+    fs::remove(File("UserData.sav"));
+    fs::create_directories(File("UserData.sav") / "in the way");
+
+    bool reported = false;
+    EXPECT_THROW(container.Save([&](const std::string&) { reported = true; }), SaveSystemError);
+    EXPECT_EQ(storage.Waiting(), 1u) << "the record written before the failure is made to last";
+    storage.CompleteFlushes();
+    EXPECT_FALSE(reported);
+}
+
+TEST_F(DataContainerTest, AFlushThatReportsAfterTheContainerIsGoneIsHarmless) {
+    EngineTests::FakeDurableStorage storage;
+    bool reported = false;
+    {
+        DataContainer container(data.Path(), log, &storage);
+        container.RegisterSaveable<UserData>();
+        container.Save([&](const std::string&) { reported = true; });
+    }
+    storage.CompleteFlushes();
+    EXPECT_TRUE(reported) << "a save made before shutdown still reports its flush";
 }
