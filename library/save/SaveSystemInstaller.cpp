@@ -15,9 +15,9 @@ void SaveSystemInstaller::InstallBindings(Engine::DiContainer& container) {
     // it touches no file; the first registration does.
     auto& application = container.Resolve<Engine::ApplicationInfo>();
     Engine::Runtime& runtime = container.GetRuntime();
-    auto dataContainer = std::make_shared<DataContainer>(
-        application.PersistentDataPath(), runtime.GetLog(),
-        runtime.FindModule<Engine::DurableStorage>());
+    auto dataContainer =
+        std::make_shared<DataContainer>(application.PersistentDataPath(), runtime.GetLog(),
+                                        runtime.FindModule<Engine::DurableStorage>());
     container.Bind<DataContainer>().FromInstance(std::move(dataContainer)).AsSingle();
 }
 

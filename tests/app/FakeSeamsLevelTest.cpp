@@ -54,16 +54,8 @@ class SlowFlushPlatform : public Desktop::DesktopPlatform {
     EngineTests::FakeDurableStorage* storage = nullptr;
 };
 
-}  // namespace
-
-// The game reaches the network only through the platform's transport: with a fake one that
-// answers a frame later, a level plays to its end and the fetch it made went through the fake.
-TEST(FakeSeams, AWebTransportThatAnswersAFrameLaterDrivesALevel) {
-    EngineTests::TempFolder folder;
-    FakeWebPlatform platform;
-    Larkspindle::GameServiceOptions services;
-    services.remoteSettings = FakeWebPlatform::RemoteSettings;
-    Larkspindle::HeadlessGame game(LARKSPINDLE_ASSETS_DIR, folder / "data", 3, services, platform);
+// Lets the autoplay play one level of the Game scene to its end and checks that it did.
+void PlayOneLevel(Larkspindle::HeadlessGame& game, const EngineTests::TempFolder& folder) {
     game.LoadScene("Game");
     Larkspindle::LaunchOptions options;
     options.levels = 1;
@@ -76,6 +68,19 @@ TEST(FakeSeams, AWebTransportThatAnswersAFrameLaterDrivesALevel) {
     }
     EXPECT_TRUE(game.GetRuntime().IsQuitRequested()) << "the level attempt ended";
     EXPECT_THAT(EngineTests::TempFolder::Read(folder / "report.jsonl"), HasSubstr("\"result\""));
+}
+
+}  // namespace
+
+// The game reaches the network only through the platform's transport: with a fake one that
+// answers a frame later, a level plays to its end and the fetch it made went through the fake.
+TEST(FakeSeams, AWebTransportThatAnswersAFrameLaterDrivesALevel) {
+    EngineTests::TempFolder folder;
+    FakeWebPlatform platform;
+    Larkspindle::GameServiceOptions services;
+    services.remoteSettings = FakeWebPlatform::RemoteSettings;
+    Larkspindle::HeadlessGame game(LARKSPINDLE_ASSETS_DIR, folder / "data", 3, services, platform);
+    PlayOneLevel(game, folder);
     ASSERT_NE(platform.transport, nullptr);
     EXPECT_EQ(platform.transport->Asked(),
               (std::vector<std::string>{FakeWebPlatform::RemoteSettings,
@@ -92,21 +97,12 @@ TEST(FakeSeams, AStorageThatFlushesAFrameLaterDrivesALevel) {
     SlowFlushPlatform platform;
     Larkspindle::HeadlessGame game(LARKSPINDLE_ASSETS_DIR, folder / "data", 3, {}, platform);
     ASSERT_NE(platform.storage, nullptr);
-    game.LoadScene("Game");
-    Larkspindle::LaunchOptions options;
-    options.levels = 1;
-    options.reportFile = (folder / "report.jsonl").string();
-    Larkspindle::StartAutoplay(game.GetRuntime(), options);
-    for (int i = 0;
-         i < Larkspindle::AutoplayFrameBudget(options) && !game.GetRuntime().IsQuitRequested();
-         ++i) {
-        game.RunFrames(1);
-    }
-    EXPECT_TRUE(game.GetRuntime().IsQuitRequested()) << "the level attempt ended";
-    EXPECT_THAT(EngineTests::TempFolder::Read(folder / "report.jsonl"), HasSubstr("\"result\""));
+    PlayOneLevel(game, folder);
     EXPECT_THAT(EngineTests::TempFolder::Read(folder / "data" / "prefs.json"),
                 HasSubstr("Progress"));
-    EXPECT_GT(platform.storage->replaces, 0) << "the saves went through the storage";
+    EXPECT_THAT(platform.storage->replaced, ::testing::Contains("prefs.json"));
+    EXPECT_THAT(platform.storage->replaced, ::testing::Contains(::testing::EndsWith(".sav")))
+        << "the save container writes through the platform's storage too";
     game.RunFrames(1);
     EXPECT_EQ(platform.storage->Waiting(), 0u);
     EXPECT_GT(platform.storage->completed, 0) << "the storage was asked to flush";

@@ -9,6 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/resources/Json.h"
+#include "platform/desktop/PosixDurableStorage.h"
+#include "tests/engine/support/FakeDurableStorage.h"
 #include "tests/engine/support/ReadOnlyFolder.h"
 #include "tests/engine/support/TempFolder.h"
 
@@ -342,4 +344,36 @@ TEST_F(PreferenceStoreTest, AnEntryThatCannotBeKeptAsideIsKeptInTheLog) {
               std::string::npos)
         << LogText();
     EXPECT_TRUE(data.NamesStartingWith("prefs.json.broken-").empty());
+}
+
+// Saves go through the storage the store is given; a flush that fails later is not silent.
+TEST_F(PreferenceStoreTest, SavesGoThroughTheGivenStorageAndAFailedFlushIsLogged) {
+    EngineTests::FakeDurableStorage storage;
+    {
+        PreferenceStore store(data.Path(), log, &storage);
+        store.SetInt("Coins", 7);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(storage.replaced, std::vector<std::string>{"prefs.json"});
+        EXPECT_EQ(storage.Waiting(), 1u) << "the save asked for a flush";
+        storage.CompleteFlushes("quota exceeded");
+        EXPECT_NE(LogText().find("quota exceeded"), std::string::npos) << LogText();
+        store.SetInt("Coins", 8);
+    }
+    EXPECT_EQ(storage.replaced.size(), 2u) << "the shutdown save went through the storage";
+    storage.CompleteFlushes();  // the store is gone: its flush still reports safely
+    EXPECT_EQ(PreferenceStore(data.Path(), log).GetInt("Coins"), 8);
+}
+
+// On the desktop a replace already lasts when it returns, so its flush reports before returning.
+TEST_F(PreferenceStoreTest, TheDesktopStorageWritesWholeAndReportsItsFlushAtOnce) {
+    Desktop::PosixDurableStorage storage;
+    PreferenceStore store(data.Path(), log, &storage);
+    store.SetString("Name", "desk");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(data.Path(), log).GetString("Name"), "desk");
+    std::string reported = "not yet";
+    storage.Flush([&](const std::string& failure) { reported = failure; });
+    EXPECT_EQ(reported, "");
+    EXPECT_NE(storage.Replace(data / "missing" / "prefs.json", "{}"), "")
+        << "a replace that cannot be made says why";
 }

@@ -13,7 +13,7 @@ namespace EngineTests {
 class FakeDurableStorage : public Engine::DurableStorage {
   public:
     std::string Replace(const std::filesystem::path& target, std::string_view content) override {
-        ++replaces;
+        replaced.push_back(target.filename().string());
         return Engine::AtomicFile::Write(target, content);
     }
     void Flush(Flushed flushed) override { waiting_.push_back(std::move(flushed)); }
@@ -31,7 +31,9 @@ class FakeDurableStorage : public Engine::DurableStorage {
     /// Flushes asked that have not reported yet.
     std::size_t Waiting() const { return waiting_.size(); }
 
-    int replaces = 0;
+    /// Names of the files replaced, in order.
+    std::vector<std::string> replaced;
+    /// Flushes that have reported.
     int completed = 0;
 
   private:
