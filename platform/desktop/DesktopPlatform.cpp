@@ -2,6 +2,7 @@
 
 #include "platform/desktop/CurlHttpTransport.h"
 #include "platform/desktop/DesktopMainLoop.h"
+#include "platform/desktop/FfmpegVideoOpener.h"
 #include "platform/desktop/LinuxDeviceFacts.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "platform/desktop/SdlWindow.h"
@@ -40,6 +41,10 @@ std::unique_ptr<Engine::DeviceFacts> DesktopPlatform::CreateDeviceFacts() {
 std::unique_ptr<Engine::WebTransport> DesktopPlatform::CreateWebTransport(
     Engine::MainThreadQueue& queue) {
     return std::make_unique<CurlHttpTransport>(queue);
+}
+
+std::unique_ptr<Engine::VideoOpener> DesktopPlatform::CreateVideoOpener() {
+    return std::make_unique<FfmpegVideoOpener>();
 }
 
 }  // namespace Desktop

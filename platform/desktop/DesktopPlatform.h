@@ -34,6 +34,8 @@ class DesktopPlatform : public Engine::Platform {
     /// A libcurl transport on a worker thread.
     std::unique_ptr<Engine::WebTransport> CreateWebTransport(
         Engine::MainThreadQueue& queue) override;
+    /// FFmpeg, mapped in by the first video.
+    std::unique_ptr<Engine::VideoOpener> CreateVideoOpener() override;
 
   private:
     DesktopSettings settings_;
