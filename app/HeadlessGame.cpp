@@ -13,6 +13,7 @@
 #include "engine/platform/DurableStorage.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/video/VideoOpener.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
@@ -49,6 +50,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& assets,
                                                        platform.CreateWebTransport(queue)))
         .SetOutsideRequestsAllowed(false);
     AddGameServices(runtime_, dataFolder, services);
+    runtime_.AddModule(platform.CreateVideoOpener());
     runtime_.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime_));
     runtime_.AddModule(std::make_unique<Engine::TweenManager>(runtime_));
     runtime_.AddModule(std::make_unique<Engine::Random>(seed));

@@ -39,6 +39,7 @@
 #include "engine/platform/DurableStorage.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/video/VideoOpener.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
@@ -109,6 +110,7 @@ void AddPlatformModules(Engine::Runtime& runtime, const LaunchOptions& options,
     auto& web = runtime.AddModule(std::make_unique<Engine::WebClient>(
         queue, runtime.GetLog(), platform.CreateWebTransport(queue)));
     web.SetOutsideRequestsAllowed(AllowsOutsideRequests(options, windowOpen));
+    runtime.AddModule(platform.CreateVideoOpener());
 }
 
 // Window events the command line asks for (checked when it was read), for headless runs that

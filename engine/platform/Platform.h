@@ -16,6 +16,7 @@ class Window;
 struct WindowSettings;
 class MainThreadQueue;
 class WebTransport;
+class VideoOpener;
 
 /// Everything that differs between the machines the game runs on, handed out one seam at a
 /// time. The app asks the platform of its build for each seam once, at start, and the game only
@@ -45,6 +46,8 @@ class Platform {
     virtual std::unique_ptr<WebTransport> CreateWebTransport(MainThreadQueue& queue) = 0;
     /// Makes the writer of the data folder's files that must survive a crash.
     virtual std::unique_ptr<DurableStorage> CreateDurableStorage() = 0;
+    /// Makes the decoder of the video players' pictures.
+    virtual std::unique_ptr<VideoOpener> CreateVideoOpener() = 0;
 };
 
 /// The platform this build was made for; each platform folder defines it once.

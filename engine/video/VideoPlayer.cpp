@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/WebAddress.h"
 #include "engine/net/WebClient.h"
-#include "engine/video/VideoStream.h"
+#include "engine/video/VideoOpener.h"
 
 namespace Engine {
 
@@ -59,8 +59,14 @@ void VideoPlayer::Download() {
 }
 
 void VideoPlayer::StartStream(VideoSource source) {
-    stream_ = std::make_unique<VideoStream>(std::move(source), targetTexture->Width(),
-                                            targetTexture->Height(), isLooping);
+    VideoOpener* opener = GetRuntime().FindModule<VideoOpener>();
+    if (!opener) {
+        Fail("video source " + WebAddress::ForLog(url) +
+             " not opened: this run has no video decoder");
+        return;
+    }
+    stream_ =
+        opener->Open(std::move(source), targetTexture->Width(), targetTexture->Height(), isLooping);
 }
 
 void VideoPlayer::Play() {

@@ -12,13 +12,13 @@
 
 namespace Engine {
 
-class VideoStream;
+class VideoFeed;
 
 /// Plays a video into a render texture: prepares a source (a local file, or an http or https
 /// address fetched whole through the runtime's web client, so every download keeps its rules),
 /// reports when its first picture is ready or why it failed, then shows each picture when it
-/// is due, looping at the end when asked. Decoding runs on a worker thread; the notifications
-/// come from this component's frame tick on the main thread.
+/// is due, looping at the end when asked. Decoding is the platform's (the runtime's
+/// VideoOpener); the notifications come from this component's frame tick on the main thread.
 class VideoPlayer : public Component {
   public:
     /// Seconds a download may take before it counts as failed.
@@ -72,7 +72,7 @@ class VideoPlayer : public Component {
     void StartStream(VideoSource source);
     void Fail(const std::string& reason);
 
-    std::unique_ptr<VideoStream> stream_;
+    std::unique_ptr<VideoFeed> stream_;
     // The download in flight (0: none); `alive_` lets its answer find out the player is gone.
     std::uint64_t download_ = 0;
     std::shared_ptr<VideoPlayer*> alive_ = std::make_shared<VideoPlayer*>(this);

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/CurlHttpTransport.h"
 #include "platform/desktop/DesktopMainLoop.h"
+#include "platform/desktop/FfmpegVideoOpener.h"
 #include "platform/desktop/LinuxDeviceFacts.h"
 #include "platform/desktop/PosixDurableStorage.h"
 #include "platform/desktop/SdlAudioOutput.h"
@@ -45,6 +46,10 @@ std::unique_ptr<Engine::WebTransport> DesktopPlatform::CreateWebTransport(
 
 std::unique_ptr<Engine::DurableStorage> DesktopPlatform::CreateDurableStorage() {
     return std::make_unique<PosixDurableStorage>();
+}
+
+std::unique_ptr<Engine::VideoOpener> DesktopPlatform::CreateVideoOpener() {
+    return std::make_unique<FfmpegVideoOpener>();
 }
 
 }  // namespace Desktop

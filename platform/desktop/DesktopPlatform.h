@@ -36,6 +36,8 @@ class DesktopPlatform : public Engine::Platform {
         Engine::MainThreadQueue& queue) override;
     /// Synced temporary files renamed over their targets.
     std::unique_ptr<Engine::DurableStorage> CreateDurableStorage() override;
+    /// FFmpeg, mapped in by the first video.
+    std::unique_ptr<Engine::VideoOpener> CreateVideoOpener() override;
 
   private:
     DesktopSettings settings_;

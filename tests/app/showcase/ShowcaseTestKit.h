@@ -38,6 +38,7 @@
 #include "platform/desktop/SdlWindow.h"
 #include "tests/engine/support/TempFolder.h"
 #include "tests/library/quests/support/QuestTestKit.h"
+#include "tests/engine/support/DesktopVideoOpener.h"
 #include "tests/engine/support/DesktopWebClient.h"
 
 namespace ShowcaseTests {
@@ -111,6 +112,7 @@ class ShowcaseInWindow : public ::testing::Test {
         // A test asks only this machine, as an unattended run of the launcher does.
         runtime->AddModule(EngineTests::MakeWebClient(queue, runtime->GetLog()))
             .SetOutsideRequestsAllowed(false);
+        runtime->AddModule(EngineTests::MakeVideoOpener());
         Larkspindle::GameServiceOptions services;
         services.headless = false;
         Larkspindle::AddGameServices(*runtime, data.Path(), services);

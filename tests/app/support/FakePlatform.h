@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowEvent.h"
+#include "platform/desktop/FfmpegVideoOpener.h"
 #include "tests/engine/support/FakeDurableStorage.h"
 #include "tests/engine/support/FakeWebTransport.h"
 
@@ -143,6 +144,10 @@ class FakePlatform : public Engine::Platform {
     }
     std::unique_ptr<Engine::DurableStorage> CreateDurableStorage() override {
         return std::make_unique<EngineTests::FakeDurableStorage>();
+    }
+    // Banners are decoded for real: the showcase and banner runs look at their pictures.
+    std::unique_ptr<Engine::VideoOpener> CreateVideoOpener() override {
+        return std::make_unique<Desktop::FfmpegVideoOpener>();
     }
 
     /// The window the game gets, or none (a headless run) when reset.

@@ -4,11 +4,11 @@
 #include <atomic>
 #include <string>
 
-#include "engine/video/FfmpegLibrary.h"
-#include "engine/video/VideoDecoder.h"
+#include "platform/desktop/FfmpegLibrary.h"
+#include "platform/desktop/VideoDecoder.h"
 
-using Engine::FfmpegLibrary;
-using Engine::VideoDecoder;
+using Desktop::FfmpegLibrary;
+using Desktop::VideoDecoder;
 using ::testing::HasSubstr;
 
 namespace {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/video/VideoDecoder.h"
+#include "platform/desktop/VideoDecoder.h"
 #include "tests/engine/support/HostileVideos.h"
 #include "tests/engine/support/TempFolder.h"
 
 using Engine::DecodedFrame;
-using Engine::VideoDecoder;
+using Desktop::VideoDecoder;
 using Engine::VideoSource;
 using EngineTests::TempFolder;
 namespace Hostile = EngineTests::HostileVideos;

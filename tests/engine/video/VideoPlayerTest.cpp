@@ -12,6 +12,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopVideoOpener.h"
 #include "tests/engine/support/DesktopWebClient.h"
 
 using namespace Engine;
@@ -30,6 +31,7 @@ struct PlayerScene {
     PlayerScene() {
         auto& queue = runtime.AddModule(std::make_unique<MainThreadQueue>());
         web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
+        runtime.AddModule(EngineTests::MakeVideoOpener());
         player =
             &runtime.CreateScene("Video").CreateGameObject("Banner").AddComponent<VideoPlayer>();
         player->targetTexture = std::make_shared<RenderTexture>(64, 64, 16);

@@ -21,6 +21,7 @@
 #include "library/geolocation/GeolocationManager.h"
 #include "tests/engine/support/TempFolder.h"
 #include "tests/integration/analytics/support/ServiceRoadRuntime.h"
+#include "tests/engine/support/DesktopVideoOpener.h"
 #include "tests/engine/support/DesktopWebClient.h"
 
 // The game's own binding of the module: the shipped settings, the geolocation client and the
@@ -37,6 +38,7 @@ TEST(CrossPromoHostInstaller, BindsTheModuleOverTheShippedSettings) {
                                                                 *Engine::CreatePlatform()));
     runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()))
         .SetOutsideRequestsAllowed(false);
+    runtime.AddModule(EngineTests::MakeVideoOpener());
     runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
     runtime.AddModule(std::make_unique<Engine::Random>(1));
     auto& resources = runtime.AddModule(std::make_unique<Engine::Resources>(runtime, LARKSPINDLE_ASSETS_DIR));

@@ -20,6 +20,7 @@
 #include "tests/engine/support/FramePump.h"
 #include "tests/engine/support/LocalHttpServer.h"
 #include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/DesktopVideoOpener.h"
 #include "tests/engine/support/DesktopWebClient.h"
 
 namespace CrossPromoTests {
@@ -116,6 +117,7 @@ struct PromoRuntime {
         application = &runtime.AddModule(std::make_unique<Engine::ApplicationInfo>(
             settings, runtime.GetLog(), queue, *Engine::CreatePlatform()));
         web = &runtime.AddModule(EngineTests::MakeWebClient(queue, runtime.GetLog()));
+        runtime.AddModule(EngineTests::MakeVideoOpener());
         scheduler = &runtime.AddModule(std::make_unique<Engine::CoroutineScheduler>(runtime));
         random = &runtime.AddModule(std::make_unique<Engine::Random>(77));
         geolocation = std::make_shared<TorvaneCommon::Geolocation::GeolocationManager>(

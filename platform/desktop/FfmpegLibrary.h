@@ -13,7 +13,7 @@ extern "C" {
 #include <array>
 #include <string>
 
-namespace Engine {
+namespace Desktop {
 
 /// The FFmpeg functions the video decoder calls, taken from FFmpeg's shared libraries when the
 /// first video opens. The game is built against FFmpeg's headers only: its decoders pull in
@@ -100,4 +100,4 @@ class FfmpegLibrary {
     std::string error_;
 };
 
-}  // namespace Engine
+}  // namespace Desktop

@@ -8,35 +8,39 @@
 #include <string>
 
 #include "engine/video/DecodedFrame.h"
+#include "engine/video/VideoFeed.h"
 #include "engine/video/VideoSource.h"
 
-namespace Engine {
+namespace Desktop {
+
+using Engine::DecodedFrame;
+using Engine::VideoSource;
 
 /// Decodes one video source on a worker thread of its own, a few pictures ahead of playback,
 /// starting over at the end when it loops. The owner (on the main thread) polls it: whether the
 /// first picture is ready, the pictures due by a playback time, and a failure. Destroying it
 /// never waits: the worker is told to stop and finishes on its own, holding what it still
 /// needs, so a banner can change inside a frame.
-class VideoStream {
+class VideoStream : public Engine::VideoFeed {
   public:
     /// Pictures decoded ahead of the one shown.
     static constexpr size_t QueueLength = 4;
 
     /// Starts decoding `source` into pictures of `width` x `height`.
     VideoStream(VideoSource source, int width, int height, bool loop);
-    ~VideoStream();
+    ~VideoStream() override;
     VideoStream(const VideoStream&) = delete;
     VideoStream& operator=(const VideoStream&) = delete;
 
     /// True once the first picture is decoded.
-    bool IsPrepared() const;
+    bool IsPrepared() const override;
     /// The failure, handed out once; nothing while none happened.
-    std::optional<std::string> TakeError();
+    std::optional<std::string> TakeError() override;
     /// Moves the latest picture due at `time` seconds of playback into `frame` (dropping older
     /// ones); false when none is due yet.
-    bool TakeFrameDueBy(double time, DecodedFrame& frame);
+    bool TakeFrameDueBy(double time, DecodedFrame& frame) override;
     /// True once a non-looping stream has handed out its last picture.
-    bool IsFinished() const;
+    bool IsFinished() const override;
 
   private:
     /// What the stream and its worker share; the worker keeps it alive until it ends.
@@ -58,4 +62,4 @@ class VideoStream {
     std::shared_ptr<Shared> shared_;
 };
 
-}  // namespace Engine
+}  // namespace Desktop

@@ -1,11 +1,11 @@
-#include "engine/video/VideoStream.h"
+#include "platform/desktop/VideoStream.h"
 
 #include <thread>
 #include <utility>
 
-#include "engine/video/VideoDecoder.h"
+#include "platform/desktop/VideoDecoder.h"
 
-namespace Engine {
+namespace Desktop {
 
 VideoStream::VideoStream(VideoSource source, int width, int height, bool loop)
     : shared_(std::make_shared<Shared>()) {
@@ -115,4 +115,4 @@ void VideoStream::Run(const std::shared_ptr<Shared>& shared, const VideoSource& 
     }
 }
 
-}  // namespace Engine
+}  // namespace Desktop

@@ -1,10 +1,10 @@
-#include "engine/video/FfmpegLibrary.h"
+#include "platform/desktop/FfmpegLibrary.h"
 
 #include <dlfcn.h>
 
 #include <libavutil/macros.h>
 
-namespace Engine {
+namespace Desktop {
 
 namespace {
 
@@ -123,4 +123,4 @@ void FfmpegLibrary::Unload() {
     }
 }
 
-}  // namespace Engine
+}  // namespace Desktop

@@ -14,7 +14,10 @@ struct AVFrame;
 struct AVPacket;
 struct SwsContext;
 
-namespace Engine {
+namespace Desktop {
+
+using Engine::DecodedFrame;
+using Engine::VideoSource;
 
 class FfmpegLibrary;
 
@@ -94,4 +97,4 @@ class VideoDecoder {
     std::string error_;
 };
 
-}  // namespace Engine
+}  // namespace Desktop

@@ -1,4 +1,4 @@
-#include "engine/video/VideoDecoder.h"
+#include "platform/desktop/VideoDecoder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/video/FfmpegLibrary.h"
+#include "platform/desktop/FfmpegLibrary.h"
 
-namespace Engine {
+namespace Desktop {
 
 namespace {
 
@@ -319,4 +319,4 @@ bool VideoDecoder::Rewind() {
     return true;
 }
 
-}  // namespace Engine
+}  // namespace Desktop
