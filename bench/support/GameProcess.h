@@ -103,20 +103,29 @@ inline void NoteExit(RunResult& result, int status, const rusage& usage) {
     result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// Starts the game with `arguments` (assets are added), standard output into `output`, with
-/// `environment` entries ("NAME=value") added; waits for it.
-inline RunResult RunGame(const std::vector<std::string>& arguments,
-                         const std::filesystem::path& output,
-                         const std::vector<std::string>& environment = {}) {
+/// Starts the game as SpawnGame does and lets `wait(pid, status, usage)` wait for its end.
+template <class Wait>
+RunResult RunSpawned(const std::vector<std::string>& arguments, const std::filesystem::path& output,
+                     const std::vector<std::string>& environment, Wait&& wait) {
     RunResult result;
     result.startedAt = SteadySeconds();
     const pid_t child = SpawnGame(arguments, output, environment);
     if (child < 0) return result;
     int status = 0;
     rusage usage{};
-    wait4(child, &status, 0, &usage);
+    wait(child, status, usage);
     NoteExit(result, status, usage);
     return result;
+}
+
+/// Starts the game with `arguments` (assets are added), standard output into `output`, with
+/// `environment` entries ("NAME=value") added; waits for it.
+inline RunResult RunGame(const std::vector<std::string>& arguments,
+                         const std::filesystem::path& output,
+                         const std::vector<std::string>& environment = {}) {
+    return RunSpawned(arguments, output, environment, [](pid_t child, int& status, rusage& usage) {
+        wait4(child, &status, 0, &usage);
+    });
 }
 
 /// The resident memory of process `pid` now, in MiB (0 when it cannot be read).
@@ -136,18 +145,12 @@ RunResult RunGameWatched(const std::vector<std::string>& arguments,
                          const std::filesystem::path& output,
                          const std::vector<std::string>& environment, double periodSeconds,
                          Watch&& watch) {
-    RunResult result;
-    result.startedAt = SteadySeconds();
-    const pid_t child = SpawnGame(arguments, output, environment);
-    if (child < 0) return result;
-    int status = 0;
-    rusage usage{};
-    while (wait4(child, &status, WNOHANG, &usage) == 0) {
-        watch(child);
-        usleep(static_cast<useconds_t>(periodSeconds * 1e6));
-    }
-    NoteExit(result, status, usage);
-    return result;
+    return RunSpawned(arguments, output, environment, [&](pid_t child, int& status, rusage& usage) {
+        while (wait4(child, &status, WNOHANG, &usage) == 0) {
+            watch(child);
+            usleep(static_cast<useconds_t>(periodSeconds * 1e6));
+        }
+    });
 }
 
 /// Keeps this process, and the games it starts, on one processor: the last it may use (the
